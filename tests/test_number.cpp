@@ -1,0 +1,218 @@
+#include "roll/number.h"
+
+#include <QTest>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <string>
+
+class TestNumber : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readNumber_data();
+    void readNumber();
+    void readNumberBeyondDouble_data();
+    void readNumberBeyondDouble();
+    void readNumberIgnoresLocale();
+    void readNumberOfHugeTexts();
+    void toWhole16_data();
+    void toWhole16();
+    void numberAsText_data();
+    void numberAsText();
+    void floorDiv_data();
+    void floorDiv();
+};
+
+void TestNumber::readNumber_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("empty") << QByteArray("") << 0.0;
+    QTest::newRow("integer") << QByteArray("17") << 17.0;
+    QTest::newRow("negative") << QByteArray("-3") << -3.0;
+    QTest::newRow("plus sign") << QByteArray("+4") << 4.0;
+    QTest::newRow("fraction") << QByteArray("2.5") << 2.5;
+    QTest::newRow("leading point") << QByteArray(".5") << 0.5;
+    QTest::newRow("trailing point") << QByteArray("5.") << 5.0;
+    QTest::newRow("negative leading point") << QByteArray("-.25") << -0.25;
+    QTest::newRow("exponent") << QByteArray("1e3") << 1000.0;
+    QTest::newRow("upper exponent") << QByteArray("2.5E-1") << 0.25;
+    QTest::newRow("signed exponent") << QByteArray("3e+2") << 300.0;
+    QTest::newRow("exponent without digits") << QByteArray("7e") << 7.0;
+    QTest::newRow("exponent sign without digits") << QByteArray("7e-x") << 7.0;
+    QTest::newRow("leading blanks") << QByteArray(" \t 12") << 12.0;
+    QTest::newRow("trailing junk") << QByteArray("12abc") << 12.0;
+    QTest::newRow("stops at second point") << QByteArray("1.2.3") << 1.2;
+    QTest::newRow("stops at blank inside") << QByteArray("1 2") << 1.0;
+    QTest::newRow("stops at comma") << QByteArray("3,5") << 3.0;
+    QTest::newRow("letters") << QByteArray("abc") << 0.0;
+    QTest::newRow("only blanks") << QByteArray("   ") << 0.0;
+    QTest::newRow("lone point") << QByteArray(".") << 0.0;
+    QTest::newRow("lone sign") << QByteArray("-") << 0.0;
+    QTest::newRow("sign then blank") << QByteArray("- 5") << 0.0;
+    QTest::newRow("double sign") << QByteArray("--5") << 0.0;
+    QTest::newRow("hexadecimal") << QByteArray("0x1A") << 0.0;
+    QTest::newRow("inf") << QByteArray("inf") << 0.0;
+    QTest::newRow("infinity") << QByteArray("-Infinity") << 0.0;
+    QTest::newRow("nan") << QByteArray("nan") << 0.0;
+    QTest::newRow("non-ascii digits") << QByteArray("\xd9\xa3") << 0.0;
+    QTest::newRow("leading zeros") << QByteArray("000042") << 42.0;
+    QTest::newRow("long mantissa") << QByteArray("123456789012345678901234567890") << 1.2345678901234568e29;
+    QTest::newRow("below double range") << QByteArray("1e-400") << 0.0;
+    QTest::newRow("tiny with many zeros") << QByteArray("0.") + QByteArray(400, '0') + "1e300" << 0.0;
+    QTest::newRow("big mantissa, exponent back in range") << QByteArray("1") + QByteArray(400, '0') + "e-100" << 1e300;
+    QTest::newRow("just below halfway") << QByteArray("0.49999999999999994") << 0.49999999999999994;
+}
+
+void TestNumber::readNumber()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(double, expected);
+    const double value = roll::ReadNumber(std::string_view(text.constData(), size_t(text.size())));
+    QCOMPARE(value, expected);
+}
+
+void TestNumber::readNumberBeyondDouble_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<double>("expected");
+    const double inf = std::numeric_limits<double>::infinity();
+
+    QTest::newRow("huge exponent") << QByteArray("1e400") << inf;
+    QTest::newRow("negative huge exponent") << QByteArray("-1e400") << -inf;
+    QTest::newRow("many digits") << QByteArray(400, '9') << inf;
+    QTest::newRow("exponent digits beyond long") << QByteArray("1e99999999999999999999999") << inf;
+    QTest::newRow("big mantissa small exponent") << QByteArray("1") + QByteArray(400, '0') + "e-50" << inf;
+    QTest::newRow("small fraction big exponent") << QByteArray("0.000001e315") << inf;
+}
+
+void TestNumber::readNumberBeyondDouble()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(double, expected);
+    QCOMPARE(roll::ReadNumber(std::string_view(text.constData(), size_t(text.size()))), expected);
+}
+
+void TestNumber::readNumberIgnoresLocale()
+{
+    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = previous ? previous : "C";
+    // Where such a locale is installed, strtod would read "2.5" as 2.
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "C"}) {
+        if (std::setlocale(LC_NUMERIC, name) == nullptr)
+            continue;
+        QCOMPARE(roll::ReadNumber("2.5"), 2.5);
+        QCOMPARE(roll::ReadNumber("2,5"), 2.0);
+    }
+    std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+void TestNumber::readNumberOfHugeTexts()
+{
+    const std::string mebibyte(1 << 20, '7');
+    QCOMPARE(roll::ReadNumber(std::string(1 << 20, ' ') + "5"), 5.0);
+    QCOMPARE(roll::ReadNumber("3" + std::string(1 << 20, 'x')), 3.0);
+    QCOMPARE(roll::ReadNumber(mebibyte), std::numeric_limits<double>::infinity());
+    QCOMPARE(roll::ReadNumber("0." + mebibyte), 0.7777777777777778);
+    QCOMPARE(roll::ReadNumber("0." + std::string(1 << 20, '0') + "1"), 0.0);
+    QCOMPARE(roll::ReadNumber("1e" + std::string(1 << 20, '0') + "2"), 100.0);
+    QVERIFY(!std::isnan(roll::ReadNumber(mebibyte + "e-" + mebibyte)));
+}
+
+void TestNumber::toWhole16_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("fits");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("zero") << 0.0 << true << 0;
+    QTest::newRow("negative zero") << -0.0 << true << 0;
+    QTest::newRow("2.5 to even") << 2.5 << true << 2;
+    QTest::newRow("3.5 to even") << 3.5 << true << 4;
+    QTest::newRow("-2.5 to even") << -2.5 << true << -2;
+    QTest::newRow("-3.5 to even") << -3.5 << true << -4;
+    QTest::newRow("0.5 to even") << 0.5 << true << 0;
+    QTest::newRow("1.5 to even") << 1.5 << true << 2;
+    QTest::newRow("just below half") << 0.49999999999999994 << true << 0;
+    QTest::newRow("just above half") << 2.5000000000000004 << true << 3;
+    QTest::newRow("0.4") << 0.4 << true << 0;
+    QTest::newRow("2.6") << 2.6 << true << 3;
+    QTest::newRow("-2.6") << -2.6 << true << -3;
+    QTest::newRow("largest") << 32767.0 << true << 32767;
+    QTest::newRow("32767.4") << 32767.4 << true << 32767;
+    QTest::newRow("32767.5 rounds out") << 32767.5 << false << 0;
+    QTest::newRow("32768") << 32768.0 << false << 0;
+    QTest::newRow("smallest") << -32768.0 << true << -32768;
+    QTest::newRow("-32768.5 rounds in") << -32768.5 << true << -32768;
+    QTest::newRow("-32768.6 rounds out") << -32768.6 << false << 0;
+    QTest::newRow("-32769") << -32769.0 << false << 0;
+    QTest::newRow("huge") << 1e300 << false << 0;
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << false << 0;
+    QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << false << 0;
+    QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << false << 0;
+}
+
+void TestNumber::toWhole16()
+{
+    QFETCH(double, value);
+    QFETCH(bool, fits);
+    QFETCH(int, expected);
+    const auto whole = roll::ToWhole16(value);
+    QCOMPARE(whole.has_value(), fits);
+    if (fits)
+        QCOMPARE(int(*whole), expected);
+}
+
+void TestNumber::numberAsText_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("zero") << 0 << "0";
+    QTest::newRow("positive") << 17 << "17";
+    QTest::newRow("negative") << -4 << "-4";
+    QTest::newRow("no grouping") << 2147385345 << "2147385345";
+    QTest::newRow("smallest long") << std::numeric_limits<int>::min() << "-2147483648";
+}
+
+void TestNumber::numberAsText()
+{
+    QFETCH(int, value);
+    QFETCH(QString, expected);
+    QCOMPARE(QString::fromStdString(roll::NumberAsText(value)), expected);
+}
+
+void TestNumber::floorDiv_data()
+{
+    QTest::addColumn<int>("dividend");
+    QTest::addColumn<int>("divisor");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("7/2") << 7 << 2 << 3;
+    QTest::newRow("-7/2") << -7 << 2 << -4;
+    QTest::newRow("7/4") << 7 << 4 << 1;
+    QTest::newRow("-7/4") << -7 << 4 << -2;
+    QTest::newRow("-5/2") << -5 << 2 << -3;
+    QTest::newRow("-5/4") << -5 << 4 << -2;
+    QTest::newRow("-1/2") << -1 << 2 << -1;
+    QTest::newRow("-1/4") << -1 << 4 << -1;
+    QTest::newRow("1/2") << 1 << 2 << 0;
+    QTest::newRow("-8/4 exact") << -8 << 4 << -2;
+    QTest::newRow("smallest long") << std::numeric_limits<int>::min() << 4 << -536870912;
+}
+
+void TestNumber::floorDiv()
+{
+    QFETCH(int, dividend);
+    QFETCH(int, divisor);
+    QFETCH(int, expected);
+    QCOMPARE(roll::FloorDiv(dividend, divisor), expected);
+    QCOMPARE(double(expected), std::floor(double(dividend) / divisor));
+}
+
+QTEST_APPLESS_MAIN(TestNumber)
+#include "test_number.moc"
