@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QWidget>
+
+// The About window: the program's name and version, credits and a picture.
+class frmAbout : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmAbout(QWidget* parent = nullptr);
+
+    static QString title();
+};

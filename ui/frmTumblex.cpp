@@ -1,0 +1,172 @@
+#include "ui/frmTumblex.h"
+
+#include "roll/roll_command.h"
+#include "ui/frmAbout.h"
+#include "ui/layout.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <limits>
+
+namespace {
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The widest text a result can show: the most negative total.
+const QString widestResult = QStringLiteral("-1073709057");
+
+QLineEdit* AddEntry(QWidget* parent, std::string_view name, const QString& toolTip, const QRect& place)
+{
+    auto* entry = new QLineEdit(parent);
+    entry->setObjectName(FromUtf8(name));
+    entry->setToolTip(toolTip);
+    entry->setMaxLength(std::numeric_limits<int>::max());
+    entry->setGeometry(place);
+    return entry;
+}
+
+QLabel* AddLabel(QWidget* parent, std::string_view name, const QString& text, const QRect& place)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(FromUtf8(name));
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(place);
+    return label;
+}
+
+} // namespace
+
+frmTumblex::frmTumblex(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setWindowTitle(title());
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/tumblex-16.xpm"));
+    icon.addFile(QStringLiteral(":/tumblex-32.xpm"));
+    setWindowIcon(icon);
+    // Fixed single border: a close box, no minimise or maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    createControls();
+    createMenu();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    FitFont(centralWidget(), widestResult);
+}
+
+frmTumblex::~frmTumblex() = default;
+
+QString frmTumblex::title()
+{
+    return QStringLiteral("The Tumblex");
+}
+
+void frmTumblex::createControls()
+{
+    auto* client = new QWidget(this);
+    client->setFixedSize(Twips(0, 0, 3375, 3450).size());
+    setCentralWidget(client);
+
+    // Created in tab order; the labels take no focus.
+    auto* txtNum = AddEntry(client, roll::txtNum, tr("Number of Dice"), Twips(120, 120, 1455, 285));
+    AddLabel(client, "lblNum", tr("Number of Dice"), Twips(240, 480, 1215, 255))->setBuddy(txtNum);
+    auto* txtSides = AddEntry(client, roll::txtSides, QString(), Twips(120, 840, 1455, 285));
+    AddLabel(client, "lblSides", tr("Number of Sides"), Twips(240, 1200, 1215, 255))->setBuddy(txtSides);
+    auto* txtDieMod = AddEntry(client, roll::txtDieMod, tr("Die Modification"), Twips(120, 1560, 1455, 285));
+    AddLabel(client, "lblDieMod", tr("Die Modification"), Twips(240, 1920, 1215, 255))->setBuddy(txtDieMod);
+    auto* txtRollMod = AddEntry(client, roll::txtRollMod, tr("Total Modification"), Twips(120, 2280, 1455, 285));
+    AddLabel(client, "lblRollMod", tr("Total Modification"), Twips(120, 2640, 1455, 255))->setBuddy(txtRollMod);
+
+    auto* cmdRoll = new QPushButton(tr("Roll the Dice"), client);
+    cmdRoll->setObjectName(QStringLiteral("cmdRoll"));
+    cmdRoll->setToolTip(tr("Roll the Dice"));
+    cmdRoll->setGeometry(Twips(240, 3000, 1215, 375));
+    // Default: Enter on the focused button clicks it, even outside a dialog.
+    cmdRoll->setDefault(true);
+    connect(cmdRoll, &QPushButton::clicked, this, &frmTumblex::cmdRoll_Click);
+    for (QLineEdit* entry : {txtNum, txtSides, txtDieMod, txtRollMod})
+        connect(entry, &QLineEdit::returnPressed, cmdRoll, &QPushButton::click);
+
+    AddLabel(client, roll::lblTotal, QString(), Twips(1800, 297, 1455, 255))->setToolTip(tr("Total"));
+    AddLabel(client, "lblTotalExpl", tr("Total"), Twips(2280, 619, 495, 255));
+    AddLabel(client, roll::lblHalf, QString(), Twips(1800, 1320, 1455, 255))->setToolTip(tr("Half the Total"));
+    AddLabel(client, "lblHalfExpl", tr("Half"), Twips(2280, 1699, 495, 255));
+    AddLabel(client, roll::lblQuarter, QString(), Twips(1800, 2601, 1455, 255))->setToolTip(tr("1/4 the Total"));
+    AddLabel(client, "lblQuarterExpl", tr("Quarter"), Twips(2160, 2899, 735, 255));
+
+    txtNum->setFocus();
+}
+
+void frmTumblex::createMenu()
+{
+    QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    QAction* mnuFileAbout = mnuFile->addAction(tr("&About"), this, &frmTumblex::mnuFileAbout_Click);
+    mnuFileAbout->setObjectName(QStringLiteral("mnuFileAbout"));
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBar"));
+    QAction* mnuFileExit = mnuFile->addAction(tr("E&xit"), this, &frmTumblex::mnuFileExit_Click);
+    mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
+}
+
+QLineEdit* frmTumblex::entry(std::string_view name) const
+{
+    return centralWidget()->findChild<QLineEdit*>(FromUtf8(name), Qt::FindDirectChildrenOnly);
+}
+
+QLabel* frmTumblex::result(std::string_view name) const
+{
+    return centralWidget()->findChild<QLabel*>(FromUtf8(name), Qt::FindDirectChildrenOnly);
+}
+
+std::string frmTumblex::entryText(std::string_view name) const
+{
+    return entry(name)->text().toStdString();
+}
+
+void frmTumblex::setEntryText(std::string_view name, std::string_view text)
+{
+    entry(name)->setText(FromUtf8(text));
+}
+
+void frmTumblex::focusEntry(std::string_view name)
+{
+    entry(name)->setFocus(Qt::OtherFocusReason);
+}
+
+void frmTumblex::setResultCaption(std::string_view name, std::string_view caption)
+{
+    result(name)->setText(FromUtf8(caption));
+}
+
+void frmTumblex::showCriticalMessage(std::string_view message)
+{
+    QMessageBox box(QMessageBox::Critical, title(), FromUtf8(message), QMessageBox::Ok, this);
+    box.exec();
+}
+
+void frmTumblex::cmdRoll_Click()
+{
+    roll::cmdRoll_Click(*this, random);
+}
+
+void frmTumblex::mnuFileAbout_Click()
+{
+    if (!about)
+        about = std::make_unique<frmAbout>();
+    about->show();
+    about->raise();
+    about->activateWindow();
+}
+
+void frmTumblex::mnuFileExit_Click()
+{
+    QApplication::exit(0);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+// A place given in twips, in logical pixels: a twip is 1/15 of a pixel.
+QRect Twips(int left, int top, int width, int height);
+
+// The boxes of both windows have fixed sizes, so their font is the
+// platform's own, made smaller in half points where needed until the text
+// of every label, button and entry in `container` fits inside its box's
+// frame. An empty label or an entry is measured with `widestValue`.
+void FitFont(QWidget* container, const QString& widestValue);
+
+// Whether FitFont's rule holds for the container's current font.
+bool TextsFit(const QWidget* container, const QString& widestValue);
