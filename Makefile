@@ -1,29 +1,58 @@
 # The two commands that matter: `make run` and `make test`.
-# Both install what is missing first (Debian/Ubuntu, apt-get).
+# Each installs what is missing first (Debian/Ubuntu, apt-get).
 
 BUILD ?= build
+BUILD_TYPE ?= Release
 WERROR ?= OFF
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
+FUZZ_SECONDS ?= 600
 
-.PHONY: run test build deps-build deps-test clean
+.PHONY: run test build test-sanitize fuzz fairness clean deps-build deps-test deps-bench
 
 run: deps-build build
 	$(BUILD)/ui/tumblex
 
 build:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DTUMBLEX_WERROR=$(WERROR) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTUMBLEX_WERROR=$(WERROR) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
+# Every test in the normal build, again with AddressSanitizer and
+# UndefinedBehaviorSanitizer, then a minute of fuzzing.
 test: deps-test
 	$(MAKE) build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(MAKE) test-sanitize
+	$(MAKE) fuzz FUZZ_SECONDS=60
+
+test-sanitize:
+	$(MAKE) build BUILD=build-asan BUILD_TYPE=RelWithDebInfo \
+		CMAKE_FLAGS="-DTUMBLEX_SANITIZE=ON -DTUMBLEX_BENCHMARKS=OFF"
+	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+
+# libFuzzer on the entry check and the roll command; fails on any finding.
+# New inputs it finds go to build-fuzz/corpus; the seeds stay as they are.
+fuzz: deps-test
+	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DTUMBLEX_FUZZ=ON \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMBLEX_WERROR=$(WERROR)
+	cmake --build build-fuzz -j $(JOBS)
+	mkdir -p build-fuzz/corpus
+	build-fuzz/tests/fuzz/fuzz_roll -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+		-print_final_stats=1 build-fuzz/corpus tests/fuzz/corpus
+
+# dieharder on the random source's raw output.
+fairness: deps-bench
+	$(MAKE) build
+	tools/fairness $(BUILD)/bench/rng_stream $(BUILD)/fairness-report.txt
 
 deps-build:
 	tools/install-deps build
 
 deps-test:
 	tools/install-deps test
+
+deps-bench:
+	tools/install-deps bench
 
 clean:
 	rm -rf $(BUILD) build-*

@@ -22,6 +22,8 @@ private slots:
     void dieFaceAtBothEnds_data();
     void dieFaceAtBothEnds();
     void largestRollDoesNotOverflow();
+    void mebibyteEntries_data();
+    void mebibyteEntries();
     void rollTotalAddsModifiers();
 
 private:
@@ -100,8 +102,8 @@ void TestRoll::normalisesAndRolls()
         QCOMPARE(entries, written);
         const long long total = Caption(form, "lblTotal");
         QVERIFY2(total >= lowest && total <= highest, form.get("lblTotal").c_str());
-        QCOMPARE(Caption(form, "lblHalf"), static_cast<long long>(std::floor(total / 2.0)));
-        QCOMPARE(Caption(form, "lblQuarter"), static_cast<long long>(std::floor(total / 4.0)));
+        QCOMPARE(Caption(form, "lblHalf"), static_cast<long long>(std::floor(static_cast<double>(total) / 2.0)));
+        QCOMPARE(Caption(form, "lblQuarter"), static_cast<long long>(std::floor(static_cast<double>(total) / 4.0)));
     }
 }
 
@@ -226,6 +228,64 @@ void TestRoll::rollTotalAddsModifiers()
     QCOMPARE(total, 1 + 4 + 6 + 3 * 2 + 10);
     QCOMPARE(roll::RollTotal(0, 6, 5, -7, [&] { return values[drawn++]; }), -7);
     QCOMPARE(drawn, 3);
+}
+
+void TestRoll::mebibyteEntries_data()
+{
+    QTest::addColumn<QByteArrayList>("entries");
+    // The entries after the roll, or the message of the refusal.
+    QTest::addColumn<QByteArrayList>("written");
+    QTest::addColumn<QByteArray>("message");
+
+    const qsizetype mebibyte = 1 << 20;
+    const QByteArray blanks(mebibyte, ' ');
+    const QByteArray letters(mebibyte, 'x');
+    const QByteArray digits(mebibyte, '7');
+    const QByteArray zeros(mebibyte, '0');
+
+    QTest::newRow("blanks, then a number") << QByteArrayList{blanks + "3", blanks + "1", blanks, blanks + "-2"}
+                                           << QByteArrayList{"3", "1", "0", "-2"} << QByteArray();
+    QTest::newRow("a number, then junk") << QByteArrayList{"2" + letters, "1" + letters, "1" + letters, "5" + letters}
+                                         << QByteArrayList{"2", "1", "1", "5"} << QByteArray();
+    QTest::newRow("long fractions") << QByteArrayList{"1." + digits, "1", "0." + digits, "-0." + zeros + "1"}
+                                    << QByteArrayList{"2", "1", "1", "0"} << QByteArray();
+    QTest::newRow("leading zeros") << QByteArrayList{zeros + "4", zeros + "1", zeros, zeros + "9"}
+                                   << QByteArrayList{"4", "1", "0", "9"} << QByteArray();
+    QTest::newRow("letters for dice") << QByteArrayList{letters, "6", "", ""} << QByteArrayList{}
+                                      << QByteArray("Enter the number of dice to roll.");
+    QTest::newRow("digits for dice") << QByteArrayList{digits, "6", "", ""} << QByteArrayList{}
+                                     << QByteArray("The number of dice must not exceed 32767.");
+    QTest::newRow("digits for sides") << QByteArrayList{"1", digits, "", ""} << QByteArrayList{}
+                                      << QByteArray("The number of sides on the dice must not exceed 32767.");
+    QTest::newRow("digits for a modifier") << QByteArrayList{"1", "1", "-" + digits, ""} << QByteArrayList{}
+                                           << QByteArray("The die modification must be between -32768 and 32767.");
+}
+
+void TestRoll::mebibyteEntries()
+{
+    QFETCH(QByteArrayList, entries);
+    QFETCH(QByteArrayList, written);
+    QFETCH(QByteArray, message);
+
+    MemoryForm form;
+    const char* names[] = {"txtNum", "txtSides", "txtDieMod", "txtRollMod"};
+    for (int i = 0; i < 4; ++i)
+        form.set(names[i], entries[i].toStdString());
+    roll::cmdRoll_Click(form, random);
+
+    if (!message.isEmpty()) {
+        QCOMPARE(form.messages, std::vector<std::string>{message.toStdString()});
+        return;
+    }
+    QVERIFY(form.messages.empty());
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(QByteArray::fromStdString(form.get(names[i])), written[i]);
+    const long long total = Caption(form, "lblTotal");
+    const long long dice = written[0].toLongLong();
+    const long long dieMod = written[2].toLongLong();
+    const long long totalMod = written[3].toLongLong();
+    const long long sides = std::max(1LL, written[1].toLongLong());
+    QVERIFY(total >= dice * (1 + dieMod) + totalMod && total <= dice * (sides + dieMod) + totalMod);
 }
 
 QTEST_APPLESS_MAIN(TestRoll)

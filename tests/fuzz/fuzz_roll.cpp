@@ -1,0 +1,95 @@
+// Feeds arbitrary bytes, split at newlines into the four entries, through
+// the entry check and the roll command, and checks what must always hold.
+#include "../memory_form.h"
+#include "roll/number.h"
+#include "roll/random_source.h"
+#include "roll/roll_command.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+constexpr std::array<std::string_view, 4> entryNames{"txtNum", "txtSides", "txtDieMod", "txtRollMod"};
+constexpr std::array<std::string_view, 3> resultNames{"lblTotal", "lblHalf", "lblQuarter"};
+
+void Require(bool holds)
+{
+    if (!holds)
+        std::abort();
+}
+
+// Plain decimal digits of a 16-bit whole number: "0", "17", "-4".
+bool IsWholeNumberText(const std::string& text)
+{
+    const std::string_view digits = text.starts_with('-') ? std::string_view(text).substr(1) : text;
+    if (digits.empty() || digits.size() > 5 || !std::all_of(digits.begin(), digits.end(), ::isdigit))
+        return false;
+    if (digits.size() > 1 && digits.front() == '0')
+        return false;
+    const long value = std::strtol(text.c_str(), nullptr, 10);
+    return value >= -32768 && value <= 32767 && !(text == "-0");
+}
+
+long Number(const MemoryForm& form, std::string_view name)
+{
+    return std::strtol(form.get(name).c_str(), nullptr, 10);
+}
+
+void CheckRoll(const MemoryForm& before, const MemoryForm& after)
+{
+    for (std::string_view name : entryNames) {
+        Require(IsWholeNumberText(after.get(name)));
+        const auto expected = roll::ToWhole16(roll::ReadNumber(before.get(name)));
+        Require(expected.has_value() && *expected == Number(after, name));
+    }
+    const long dice = Number(after, "txtNum");
+    const long sides = std::max(1L, Number(after, "txtSides"));
+    const long dieModifier = Number(after, "txtDieMod");
+    const long totalModifier = Number(after, "txtRollMod");
+    const long total = Number(after, "lblTotal");
+    Require(total >= dice * (1 + dieModifier) + totalModifier);
+    Require(total <= dice * (sides + dieModifier) + totalModifier);
+    Require(Number(after, "lblHalf") == static_cast<long>(std::floor(static_cast<double>(total) / 2)));
+    Require(Number(after, "lblQuarter") == static_cast<long>(std::floor(static_cast<double>(total) / 4)));
+}
+
+void CheckRefusal(const MemoryForm& before, const MemoryForm& after)
+{
+    Require(after.messages.size() == 1);
+    Require(std::find(entryNames.begin(), entryNames.end(), after.focused) != entryNames.end());
+    for (std::string_view name : entryNames)
+        Require(after.get(name) == (name == after.focused ? std::string() : before.get(name)));
+    for (std::string_view name : resultNames)
+        Require(after.get(name) == before.get(name));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static roll::RandomSource random;
+    std::string_view input(reinterpret_cast<const char*>(data), size);
+
+    MemoryForm form;
+    for (std::size_t i = 0; i < entryNames.size(); ++i) {
+        const std::size_t end = i + 1 < entryNames.size() ? input.find('\n') : std::string_view::npos;
+        form.set(entryNames[i], std::string(input.substr(0, end)));
+        input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
+    }
+    for (std::string_view name : resultNames)
+        form.set(name, "unchanged");
+    for (std::string_view name : entryNames)
+        Require(!std::isnan(roll::ReadNumber(form.get(name))));
+
+    const MemoryForm before = form;
+    roll::cmdRoll_Click(form, random);
+    if (form.messages.empty())
+        CheckRoll(before, form);
+    else
+        CheckRefusal(before, form);
+    return 0;
+}
