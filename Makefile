@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 600
 
-.PHONY: run test build test-sanitize fuzz fairness clean deps-build deps-test deps-bench
+.PHONY: run test build test-sanitize fuzz fairness package clean deps-build deps-test deps-bench
 
 run: deps-build build
 	$(BUILD)/ui/tumblex
@@ -18,12 +18,14 @@ build:
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Every test in the normal build, again with AddressSanitizer and
-# UndefinedBehaviorSanitizer, then a minute of fuzzing.
+# UndefinedBehaviorSanitizer, a minute of fuzzing, then the install rules
+# and the Debian package as a distribution checks them.
 test: deps-test
 	$(MAKE) build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) test-sanitize
 	$(MAKE) fuzz FUZZ_SECONDS=60
+	tools/check-package $(BUILD)
 
 test-sanitize:
 	$(MAKE) build BUILD=build-asan BUILD_TYPE=RelWithDebInfo \
@@ -44,6 +46,10 @@ fuzz: deps-test
 fairness: deps-bench
 	$(MAKE) build
 	tools/fairness $(BUILD)/bench/rng_stream $(BUILD)/fairness-report.txt
+
+# The Debian package, in $(BUILD).
+package: deps-test build
+	cd $(BUILD) && cpack -G DEB
 
 deps-build:
 	tools/install-deps build
