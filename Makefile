@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 600
 
-.PHONY: run test build test-sanitize fuzz fairness package clean deps-build deps-test deps-bench
+.PHONY: run test build test-sanitize fuzz fairness bench package clean deps-build deps-test deps-bench
 
 run: deps-build build
 	$(BUILD)/ui/tumblex
@@ -41,6 +41,16 @@ fuzz: deps-test
 	mkdir -p build-fuzz/corpus
 	build-fuzz/tests/fuzz/fuzz_roll -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
 		-print_final_stats=1 build-fuzz/corpus tests/fuzz/corpus
+
+# The benchmarks: the roll against its generator, reading long entries, the
+# real button's latency, and start-up against a bare Qt window under Xvfb.
+BENCH_FLAGS ?= --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+bench: deps-bench
+	$(MAKE) build
+	$(BUILD)/bench/bench_roll $(BENCH_FLAGS)
+	$(BUILD)/bench/bench_read_number
+	$(BUILD)/bench/bench_roll_latency $(BENCH_FLAGS)
+	tools/bench-startup $(BUILD) 45
 
 # dieharder on the random source's raw output.
 fairness: deps-bench
