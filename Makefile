@@ -44,7 +44,8 @@ fuzz: deps-test
 
 # The benchmarks: the roll against its generator, reading long entries, the
 # real button's latency, and start-up against a bare Qt window under Xvfb.
-BENCH_FLAGS ?= --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+BENCH_FLAGS ?= --benchmark_repetitions=15 --benchmark_enable_random_interleaving=true \
+	--benchmark_report_aggregates_only=true
 bench: deps-bench
 	$(MAKE) build
 	$(BUILD)/bench/bench_roll $(BENCH_FLAGS)
