@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Runs the built program on a real X server (its own Xvfb) and checks what a
+# Runs the built program on a real X server (an Xvfb of its own) and checks what a
 # window manager would see, then ends it through File, Exit with real keys.
 #   tests/x11_smoke.sh path/to/tumblex
 set -euo pipefail
+# Run on a private X server of its own.
+[[ -n ${TUMBLEX_XVFB:-} ]] || exec "$(dirname "$0")/../tools/with-xvfb" "$0" "$@"
 program=$1
 work=$(mktemp -d)
 pids=()
@@ -26,11 +28,6 @@ wait_for() {
         sleep 0.05
     done
 }
-
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_for test -s "$work/display" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
 
 "$program" 2>"$work/program.log" &
 program_pid=$!
