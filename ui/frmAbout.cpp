@@ -24,10 +24,8 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, const Q
 // keep above the main window; a plain window of the utility type is not.
 void MakeUtilityWindow(QWidget* window)
 {
-    const Qt::WindowFlags frame = Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                  | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
-    window->setWindowFlags((x11 ? Qt::Window : Qt::Tool) | frame);
+    window->setWindowFlags((x11 ? Qt::Window : Qt::Tool) | fixedFrame);
     // Qt clears this for tool windows; without it the program would run on
     // after the About window is closed last.
     window->setAttribute(Qt::WA_QuitOnClose, true);

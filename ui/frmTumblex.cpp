@@ -53,9 +53,7 @@ frmTumblex::frmTumblex(QWidget* parent)
     icon.addFile(QStringLiteral(":/tumblex-16.xpm"));
     icon.addFile(QStringLiteral(":/tumblex-32.xpm"));
     setWindowIcon(icon);
-    // Fixed single border: a close box, no minimise or maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | fixedFrame);
     createControls();
     createMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -5,6 +5,11 @@
 
 class QWidget;
 
+// The frame of both windows: a caption and a close box, no minimise or
+// maximise button (the windows also keep a fixed size).
+inline constexpr Qt::WindowFlags fixedFrame = Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
 // A place given in twips, in logical pixels: a twip is 1/15 of a pixel.
 QRect Twips(int left, int top, int width, int height);
 
