@@ -19,13 +19,16 @@ build:
 
 # Every test in the normal build, again with AddressSanitizer and
 # UndefinedBehaviorSanitizer, a minute of fuzzing, then the install rules
-# and the Debian package as a distribution checks them.
+# and the Debian package as a distribution checks them, in the caller's
+# locale, in the POSIX locale and in a translated one.
 test: deps-test
 	$(MAKE) build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) test-sanitize
 	$(MAKE) fuzz FUZZ_SECONDS=60
 	tools/check-package $(BUILD)
+	tools/with-locale C tools/check-package $(BUILD)
+	tools/with-locale de_DE.UTF-8 tools/check-package $(BUILD)
 
 test-sanitize:
 	$(MAKE) build BUILD=build-asan BUILD_TYPE=RelWithDebInfo \

@@ -35,22 +35,41 @@ pids+=("$program_pid")
 
 find_window() { xdotool search --all --pid "$program_pid" --name "$1" 2>/dev/null | head -n1; }
 has_window() { [[ -n $(find_window "$1") ]]; }
-mapped() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
+# Properties are read as raw numbers, not as xprop's descriptions of them.
+numbers() { xprop -id "$1" -notype -f "$2" 32c ' = $0+\n' "$2" | sed -n 's/^[^=]* = //p' | tr -d ,; }
+mapped() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | grep -qx "$1"; }
+# WM_NORMAL_HINTS: flags, x, y, width, height, minimum width and height,
+# maximum width and height, ...; 16 and 32 among the flags say that the
+# minimum and maximum sizes are set.
 fixed_size() {
-    local hints min max
-    hints=$(xprop -id "$1" WM_NORMAL_HINTS)
-    min=$(sed -n 's/.*minimum size: //p' <<<"$hints")
-    max=$(sed -n 's/.*maximum size: //p' <<<"$hints")
-    [[ -n $min && $min == "$max" ]]
+    local -a hints
+    read -r -a hints <<<"$(numbers "$1" WM_NORMAL_HINTS)"
+    (( (hints[0] & 0x30) == 0x30 && hints[5] > 0 && hints[5] == hints[7] && hints[6] == hints[8] ))
 }
 # _MOTIF_WM_HINTS: flags, functions, decorations. Minimise is 8 and maximise
 # 16 among the functions, 32 and 64 among the decorations.
 no_min_max() {
     local -a hints
-    IFS=', ' read -r -a hints <<<"$(xprop -id "$1" _MOTIF_WM_HINTS | sed 's/.*= //')"
+    read -r -a hints <<<"$(numbers "$1" _MOTIF_WM_HINTS)"
     (( (hints[1] & 0x18) == 0 && (hints[2] & 0x60) == 0 && (hints[1] & 0x20) != 0 ))
 }
 property() { xprop -id "$1" "$2" 2>/dev/null; }
+# Whether the window has the property at all: xprop names each one it
+# lists with its type, NAME(TYPE).
+has_property() { xprop -id "$1" 2>/dev/null | grep -q "^$2("; }
+lacks_property() { ! has_property "$@"; }
+# The sizes of the pictures in _NET_WM_ICON: width, height, then the pixels
+# of each picture in turn.
+icon_sizes() {
+    local -a icon
+    read -r -a icon <<<"$(numbers "$1" _NET_WM_ICON)"
+    local i=0 sizes=""
+    while (( i + 1 < ${#icon[@]} )); do
+        sizes+="${icon[i]}x${icon[i+1]} "
+        i=$(( i + 2 + icon[i] * icon[i+1] ))
+    done
+    echo "$sizes"
+}
 
 main=""
 wait_for has_window '^The Tumblex$' && main=$(find_window '^The Tumblex$')
@@ -61,7 +80,7 @@ check "caption is The Tumblex" grep -q '= "The Tumblex"$' <<<"$(property "$main"
 check "main window has a fixed size" fixed_size "$main"
 check "main window has no minimise or maximise button" no_min_max "$main"
 check "main window carries the book icon in 16 and 32 pixels" \
-    bash -c 'grep -q "Icon (16 x 16)" <<<"$1" && grep -q "Icon (32 x 32)" <<<"$1"' _ "$(property "$main" _NET_WM_ICON)"
+    bash -c '[[ " $1" == *" 16x16 "* && " $1" == *" 32x32 "* ]]' _ "$(icon_sizes "$main")"
 
 xdotool windowfocus --sync "$main"
 xdotool key alt+f
@@ -75,8 +94,8 @@ if [[ -n $about ]]; then
     check "About window is of a kind taskbars leave out" \
         grep -q '_NET_WM_WINDOW_TYPE_UTILITY' <<<"$(property "$about" _NET_WM_WINDOW_TYPE)"
     check "About window has no owner: not transient for any window" \
-        grep -q 'not found' <<<"$(property "$about" WM_TRANSIENT_FOR)"
-    check "About window carries no icon" grep -q 'not found' <<<"$(property "$about" _NET_WM_ICON)"
+        lacks_property "$about" WM_TRANSIENT_FOR
+    check "About window carries no icon" lacks_property "$about" _NET_WM_ICON
     check "About window has a fixed size" fixed_size "$about"
     check "About window has no minimise or maximise button" no_min_max "$about"
 fi
