@@ -91,8 +91,11 @@ wait_for has_window '^About The Tumblex$' && about=$(find_window '^About The Tum
 check "File, About opens the About window" test -n "$about"
 if [[ -n $about ]]; then
     check "About window is mapped" wait_for mapped "$about"
-    check "About window is of a kind taskbars leave out" \
-        grep -q '_NET_WM_WINDOW_TYPE_UTILITY' <<<"$(property "$about" _NET_WM_WINDOW_TYPE)"
+    check "About window is a normal window" \
+        grep -q '= _NET_WM_WINDOW_TYPE_NORMAL$' <<<"$(property "$about" _NET_WM_WINDOW_TYPE)"
+    check "About window asks to be left out of taskbars and pagers" \
+        bash -c 'grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$1" && grep -q _NET_WM_STATE_SKIP_PAGER <<<"$1"' \
+        _ "$(property "$about" _NET_WM_STATE)"
     check "About window has no owner: not transient for any window" \
         lacks_property "$about" WM_TRANSIENT_FOR
     check "About window carries no icon" lacks_property "$about" _NET_WM_ICON

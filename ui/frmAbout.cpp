@@ -1,12 +1,15 @@
 #include "ui/frmAbout.h"
 
+#include "ui/desktop.h"
 #include "ui/layout.h"
 
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPixmap>
-#include <QWindow>
+#include <QShowEvent>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -19,26 +22,17 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, const Q
     return label;
 }
 
-// A window that taskbars leave out and that has no owner. On X11 a Qt::Tool
-// window is made transient for the application's group, which window managers
-// keep above the main window; a plain window of the utility type is not.
-void MakeUtilityWindow(QWidget* window)
+// A window of its own with no owner, which taskbars leave out. On X11 a
+// Qt::Tool window is made transient for the application's group, and window
+// managers keep such a window above the main window; a normal window marked
+// to skip the taskbar (see showEvent) is not.
+void MakeOwnerlessWindow(QWidget* window)
 {
     const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
     window->setWindowFlags((x11 ? Qt::Window : Qt::Tool) | fixedFrame);
     // Qt clears this for tool windows; without it the program would run on
     // after the About window is closed last.
     window->setAttribute(Qt::WA_QuitOnClose, true);
-    if (!x11)
-        return;
-
-    window->winId();
-    QWindow* handle = window->windowHandle();
-    constexpr int utilityType = 0x20; // the xcb plugin's window type "Utility"
-    handle->setProperty("_q_xcb_wm_window_type", utilityType);
-    // The plugin applies the type whenever the flags change: change them and back.
-    handle->setFlags(handle->flags() | Qt::WindowContextHelpButtonHint);
-    handle->setFlags(window->windowFlags());
 }
 
 } // namespace
@@ -48,19 +42,26 @@ frmAbout::frmAbout(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(title());
-    MakeUtilityWindow(this);
-    setFixedSize(Twips(0, 0, 5280, 1455).size());
+    MakeOwnerlessWindow(this);
+    // The client area, alone in a layout of fixed size, so that a title bar
+    // of the program's own can stand above it.
+    auto* client = new QWidget(this);
+    client->setFixedSize(Twips(0, 0, 5280, 1455).size());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(client);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    AddLabel(this, "Label1", tr("The Tumblex v%1").arg(QStringLiteral(TUMBLEX_VERSION)), Twips(83, 120, 1095, 255));
-    AddLabel(this, "Label2", tr("By the Tumblex team"), Twips(83, 480, 1935, 255));
-    AddLabel(this, "Label3", QStringLiteral("tumblex@example.org"), Twips(83, 720, 1935, 255));
-    QLabel* label4 = AddLabel(this, "Label4", QStringLiteral("https://tumblex.example.org/"), Twips(83, 1140, 3810, 195));
+    AddLabel(client, "Label1", tr("The Tumblex v%1").arg(QStringLiteral(TUMBLEX_VERSION)), Twips(83, 120, 1095, 255));
+    AddLabel(client, "Label2", tr("By the Tumblex team"), Twips(83, 480, 1935, 255));
+    AddLabel(client, "Label3", QStringLiteral("tumblex@example.org"), Twips(83, 720, 1935, 255));
+    QLabel* label4 = AddLabel(client, "Label4", QStringLiteral("https://tumblex.example.org/"), Twips(83, 1140, 3810, 195));
     label4->setWordWrap(true);
     label4->setFixedWidth(label4->width());
 
     // A sunken picture box; the picture is drawn unscaled from its top-left
     // corner inside the border, and whatever does not fit is cut off.
-    auto* picture1 = new QLabel(this);
+    auto* picture1 = new QLabel(client);
     picture1->setObjectName(QStringLiteral("Picture1"));
     picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picture1->setLineWidth(2);
@@ -70,6 +71,22 @@ frmAbout::frmAbout(QWidget* parent)
 
     FitFont(this, QString());
     label4->adjustSize();
+    AddOwnTitleBar(this);
+}
+
+void frmAbout::showEvent(QShowEvent* event)
+{
+    // Sent before the window is mapped: the moment to mark it again, since
+    // the window manager drops these marks whenever the window is closed.
+    if (!event->spontaneous())
+        KeepOffTaskbar(this);
+    QWidget::showEvent(event);
+}
+
+void frmAbout::mousePressEvent(QMouseEvent* event)
+{
+    if (!MoveByOwnTitleBar(this, event))
+        QWidget::mousePressEvent(event);
 }
 
 QString frmAbout::title()

@@ -11,4 +11,8 @@ public:
     explicit frmAbout(QWidget* parent = nullptr);
 
     static QString title();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 };

@@ -1,6 +1,7 @@
 #include "ui/frmTumblex.h"
 
 #include "roll/roll_command.h"
+#include "ui/desktop.h"
 #include "ui/frmAbout.h"
 #include "ui/layout.h"
 
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include <limits>
@@ -58,6 +60,7 @@ frmTumblex::frmTumblex(QWidget* parent)
     createMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     FitFont(centralWidget(), widestResult);
+    AddOwnTitleBar(this);
 }
 
 frmTumblex::~frmTumblex() = default;
@@ -148,6 +151,12 @@ void frmTumblex::showCriticalMessage(std::string_view message)
 {
     QMessageBox box(QMessageBox::Critical, title(), FromUtf8(message), QMessageBox::Ok, this);
     box.exec();
+}
+
+void frmTumblex::mousePressEvent(QMouseEvent* event)
+{
+    if (!MoveByOwnTitleBar(this, event))
+        QMainWindow::mousePressEvent(event);
 }
 
 void frmTumblex::cmdRoll_Click()

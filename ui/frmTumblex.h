@@ -29,6 +29,9 @@ public:
     void setResultCaption(std::string_view result, std::string_view caption) override;
     void showCriticalMessage(std::string_view message) override;
 
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
 private slots:
     void cmdRoll_Click();
     void mnuFileAbout_Click();

@@ -1,0 +1,34 @@
+#pragma once
+
+class QMouseEvent;
+class QWidget;
+
+// Where the program meets the desktop it runs on: which windowing system it
+// uses, how its windows are framed there, and how the process ends.
+
+// Picks the windowing system before the application object exists. A
+// platform the user named (QT_QPA_PLATFORM) always wins. Otherwise X11 is
+// used wherever an X server answers, Xwayland included, since X window
+// managers honour the windows' fixed size and buttons; native Wayland is
+// used only where no X server answers. Returns false, having said why on
+// standard error, when neither leads to a display.
+bool ChooseWindowingSystem();
+
+// Called with the event loop's status once it has returned. On native
+// Wayland it ends the process at once, without the toolkit's teardown,
+// which can hang there (see desktop.cpp); elsewhere it returns `status`.
+int EndProgram(int status);
+
+// On native Wayland the windows draw their own title bar: a caption and a
+// close box above the window's contents. Qt's own Wayland title bar always
+// has minimise and maximise buttons, and a maximise request on a window of
+// fixed size makes compositors end the program. Elsewhere it does nothing.
+void AddOwnTitleBar(QWidget* window);
+
+// A press on that title bar starts moving the window; true if it was one.
+bool MoveByOwnTitleBar(QWidget* window, QMouseEvent* event);
+
+// Keeps a window off taskbars and pagers on X11, as the EWMH asks: set on
+// the window while it is withdrawn, just before it is mapped. Call it from
+// the window's show event. Elsewhere it does nothing.
+void KeepOffTaskbar(QWidget* window);
