@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Runs the built program on a real X server (an Xvfb of its own) and checks what a
 # window manager would see, then ends it through File, Exit with real keys.
-#   tests/x11_smoke.sh path/to/tumblex
+#   tests/x11_smoke.sh path/to/tumblex path/to/APP_ID.desktop
 set -euo pipefail
 # Run on a private X server of its own.
 [[ -n ${TUMBLEX_XVFB:-} ]] || exec "$(dirname "$0")/../tools/with-xvfb" "$0" "$@"
 program=$1
+desktop_entry=$2
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -79,6 +80,12 @@ check "main window is mapped" wait_for mapped "$main"
 check "caption is The Tumblex" grep -q '= "The Tumblex"$' <<<"$(property "$main" _NET_WM_NAME)"
 check "main window has a fixed size" fixed_size "$main"
 check "main window has no minimise or maximise button" no_min_max "$main"
+# Desktops match a window to its desktop entry, and so to its icon and
+# name, by the entry's StartupWMClass and the window's WM_CLASS class.
+wm_class=$(xprop -id "$main" -notype -f WM_CLASS 8s ' = $1\n' WM_CLASS | sed -n 's/^WM_CLASS = "\(.*\)"$/\1/p')
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
+check "WM_CLASS class ($wm_class) is the desktop entry's StartupWMClass ($startup_class)" \
+    test -n "$wm_class" -a "$wm_class" = "$startup_class"
 check "main window carries the book icon in 16 and 32 pixels" \
     bash -c '[[ " $1" == *" 16x16 "* && " $1" == *" 32x32 "* ]]' _ "$(icon_sizes "$main")"
 

@@ -121,7 +121,12 @@ void AddOwnTitleBar(QWidget* window)
 {
     if (!OnNativeWayland())
         return;
-    window->setWindowFlag(Qt::FramelessWindowHint);
+    // Frameless alone: Qt drops the hint when it comes with button hints.
+    // Changing the flags resets whether closing the window may end the
+    // program; it stays as it was.
+    const bool quitOnClose = window->testAttribute(Qt::WA_QuitOnClose);
+    window->setWindowFlags(window->windowType() | Qt::FramelessWindowHint);
+    window->setAttribute(Qt::WA_QuitOnClose, quitOnClose);
     const QFont font = QApplication::font();
     const int height = QFontMetrics(font).height() + 8;
     window->setContentsMargins(0, height, 0, 0);
