@@ -175,15 +175,51 @@ def point_into(rect, log):
     return False
 
 
+POINTER_AT = re.compile(r"wl_pointer@\d+\.(?:enter\(\d+, wl_surface@\d+,|motion\(\d+,) (-?[\d.]+), (-?[\d.]+)\)")
+
+
+def click_in_window(rect, log, local_x, local_y):
+    """Moves the pointer to (local_x, local_y) in the window, corrects for
+    Weston's offset until the program hears the pointer there, then clicks.
+    Returns the time of the click, or None."""
+    x1, y1 = rect[0], rect[1]
+    for _ in range(5):
+        seen = len(POINTER_AT.findall(pathlib.Path(log).read_text(errors="replace")))
+        subprocess.run(["xdotool", "mousemove", str(x1 + local_x - pointer_offset[0]),
+                        str(y1 + local_y - pointer_offset[1])], check=True)
+        heard = wait_until(lambda: POINTER_AT.findall(pathlib.Path(log).read_text(errors="replace"))[seen:],
+                           seconds=2)
+        if not heard:
+            # Weston lost the pointer: out of its output and back in.
+            point_into(rect, log)
+            continue
+        at_x, at_y = (round(float(v)) for v in heard[-1])
+        if (at_x, at_y) == (local_x, local_y):
+            clicked_at = time.monotonic()
+            subprocess.run(["xdotool", "click", "1"], check=True)
+            return clicked_at
+        pointer_offset[0] += at_x - local_x
+        pointer_offset[1] += at_y - local_y
+    return None
+
+
 def keyboard_entered(log):
     return re.search(r"wl_keyboard@\d+\.enter\(", pathlib.Path(log).read_text(errors="replace"))
 
 
+def open_file_menu(weston, pid):
+    """Alt+F until the menu shows; a busy machine can lose the first."""
+    for _ in range(3):
+        key("alt+f")
+        if wait_until(lambda: weston.has_popup(pid), seconds=5):
+            return True
+    return False
+
+
 def menu_command(weston, pid, letter):
     """Alt+F, then, once the menu shows, the item's access key."""
-    key("alt+f")
-    wait_until(lambda: weston.has_popup(pid), seconds=10)
-    key(letter)
+    if open_file_menu(weston, pid):
+        key(letter)
 
 
 def click_along_title_bar(rect):
@@ -194,6 +230,43 @@ def click_along_title_bar(rect):
     for x in range(x1 + 3, x2 - 30, 8):
         click(x, y)
     click((x1 + x2) // 2, y, repeat=2)
+
+
+def end_one_run(program, weston, log, by_close_box):
+    """Starts the program natively and ends it by the close box or by File,
+    Exit. Returns "" when it ended within 2 s with status 0, what went wrong
+    otherwise, or "undelivered" when the close box could not be clicked."""
+    tumblex = start(program, native_environment(weston), log)
+    try:
+        view = wait_until(lambda: weston.view("The Tumblex", tumblex.pid))
+        if view is None:
+            return "no window"
+        x1, y1, x2, _ = view["rect"]
+        point_into(view["rect"], log)
+        if by_close_box:
+            how = "close box"
+            ended_at = click_in_window(view["rect"], log, x2 - x1 - 10, 10)
+            if ended_at is None:
+                return "undelivered"
+        else:
+            how = "File, Exit"
+            click(x1 + 150, y1 + 200)
+            wait_until(lambda: keyboard_entered(log), seconds=10)
+            if not open_file_menu(weston, tumblex.pid):
+                return "File, Exit: Alt+F showed no menu"
+            ended_at = time.monotonic()
+            key("x")
+        try:
+            status = tumblex.wait(timeout=2)
+        except subprocess.TimeoutExpired:
+            shown = weston.view("The Tumblex", tumblex.pid) is not None
+            return f"{how}: still running after 2 s, window {'still shown' if shown else 'gone'}"
+        seconds = time.monotonic() - ended_at
+        return "" if status == 0 else f"{how}: status {status} after {seconds:.2f} s"
+    finally:
+        if tumblex.poll() is None:
+            tumblex.kill()
+            tumblex.wait()
 
 
 def native_session(program, entry, work, checks):
@@ -243,38 +316,21 @@ def native_session(program, entry, work, checks):
         tumblex.wait()
 
         endings = []
-        for run in range(30):
-            run_log = pathlib.Path(work) / f"run-{run}.log"
-            tumblex = start(program, native_environment(weston), run_log)
-            view = wait_until(lambda: weston.view("The Tumblex", tumblex.pid))
-            if view is None:
-                endings.append(f"run {run}: no window")
-                tumblex.kill()
-                tumblex.wait()
+        undelivered = 0
+        run = 0
+        while run < 30 and undelivered <= 5:
+            ending = end_one_run(program, weston, pathlib.Path(work) / f"run-{run}.log", run % 2 == 0)
+            if ending == "undelivered":
+                # Weston's X11 backend now and then stops following the X
+                # pointer; the program never heard the click, so this run
+                # says nothing about how it ends. Start it again.
+                undelivered += 1
                 continue
-            x1, y1, x2, _ = view["rect"]
-            point_into(view["rect"], run_log)
-            by_close_box = run % 2 == 0
-            if by_close_box:
-                ended_at = time.monotonic()
-                click(x2 - 10, y1 + 10)
-            else:
-                click(x1 + 150, y1 + 200)
-                wait_until(lambda: keyboard_entered(run_log), seconds=10)
-                key("alt+f")
-                wait_until(lambda: weston.has_popup(tumblex.pid), seconds=10)
-                ended_at = time.monotonic()
-                key("x")
-            try:
-                status = tumblex.wait(timeout=2)
-                seconds = time.monotonic() - ended_at
-            except subprocess.TimeoutExpired:
-                status, seconds = None, None
-                tumblex.kill()
-                tumblex.wait()
-            how = "close box" if by_close_box else "File, Exit"
-            if status != 0:
-                endings.append(f"run {run} ({how}): status {status}, {seconds} s")
+            if ending:
+                endings.append(f"run {run}: {ending}")
+            run += 1
+        if undelivered > 5:
+            endings.append("the clicks on the close box could not be delivered")
         checks.check("30 starts on native Wayland, each ended by the close box or File, Exit in turn, "
                      "all end within 2 s with status 0", not endings, "; ".join(endings))
     finally:
