@@ -46,7 +46,8 @@ fuzz: deps-test
 		-print_final_stats=1 build-fuzz/corpus tests/fuzz/corpus
 
 # The benchmarks: the roll against its generator, reading long entries, the
-# real button's latency, and start-up against a bare Qt window under Xvfb.
+# real button's latency, and start-up against a bare Qt window under Xvfb,
+# in instructions (callgrind) and in time.
 BENCH_FLAGS ?= --benchmark_repetitions=15 --benchmark_enable_random_interleaving=true \
 	--benchmark_report_aggregates_only=true
 bench: deps-bench
@@ -54,6 +55,7 @@ bench: deps-bench
 	$(BUILD)/bench/bench_roll $(BENCH_FLAGS)
 	$(BUILD)/bench/bench_read_number
 	$(BUILD)/bench/bench_roll_latency $(BENCH_FLAGS)
+	tools/bench-instructions $(BUILD) 2
 	tools/bench-startup $(BUILD) 45
 
 # dieharder on the random source's raw output.

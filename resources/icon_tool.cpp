@@ -3,6 +3,7 @@
 //   icon_tool png  IN.xpm OUT.png [FACTOR]   (FACTOR: each pixel repeated, 1 by default)
 //   icon_tool ico  OUT.ico IN.xpm...          (PNG-compressed entries, one per input)
 //   icon_tool check FILE.png WIDTH HEIGHT MAX_COLOURS
+//   icon_tool header OUT.h NAME IN.xpm...     (C++ arrays NAME<size> of ARGB pixels)
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
@@ -105,6 +106,30 @@ int Check(const char* file, int width, int height, int maxColours)
     return 0;
 }
 
+// The pictures compiled into the program, so that it decodes nothing at
+// start-up: one array of 32-bit ARGB pixels, row by row, for each square
+// picture, named after its size.
+int MakeHeader(const char* out, const char* name, char** inputs, int count)
+{
+    QByteArray text = "// Made by icon_tool from the XPM pictures; do not edit.\n#pragma once\n";
+    for (int i = 0; i < count; ++i) {
+        const QImage image = QImage(QString::fromLocal8Bit(inputs[i])).convertToFormat(QImage::Format_ARGB32);
+        if (image.isNull() || image.width() != image.height())
+            return Fail("cannot read a square picture from", inputs[i]);
+        text += "\ninline constexpr unsigned int " + QByteArray(name) + QByteArray::number(image.width()) + "[] = {";
+        for (int y = 0; y < image.height(); ++y) {
+            text += "\n   ";
+            for (int x = 0; x < image.width(); ++x)
+                text += " 0x" + QByteArray::number(image.pixel(x, y), 16).rightJustified(8, '0') + "U,";
+        }
+        text += "\n};\n";
+    }
+    QFile file(QString::fromLocal8Bit(out));
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        return Fail("cannot write", out);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -116,6 +141,9 @@ int main(int argc, char* argv[])
         return MakeIco(argv[2], argv + 3, argc - 3);
     if (command == "check" && argc == 6)
         return Check(argv[2], QByteArray(argv[3]).toInt(), QByteArray(argv[4]).toInt(), QByteArray(argv[5]).toInt());
-    std::fprintf(stderr, "usage: icon_tool png IN OUT [FACTOR] | ico OUT IN... | check FILE W H COLOURS\n");
+    if (command == "header" && argc >= 5)
+        return MakeHeader(argv[2], argv[3], argv + 4, argc - 4);
+    std::fprintf(stderr,
+                 "usage: icon_tool png IN OUT [FACTOR] | ico OUT IN... | check FILE W H COLOURS | header OUT NAME IN...\n");
     return 2;
 }

@@ -20,6 +20,8 @@ private slots:
     void cleanup();
 
     void startState();
+    void iconIsTheBookPixelForPixel_data();
+    void iconIsTheBookPixelForPixel();
     void windowFrame();
     void geometry_data();
     void geometry();
@@ -86,6 +88,22 @@ void TestMainWindow::startState()
     QVERIFY(control<QPushButton>("cmdRoll")->isDefault());
     QVERIFY(!window->windowIcon().isNull());
     QCOMPARE(window->windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}}));
+}
+
+void TestMainWindow::iconIsTheBookPixelForPixel_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("16") << 16;
+    QTest::newRow("32") << 32;
+}
+
+void TestMainWindow::iconIsTheBookPixelForPixel()
+{
+    QFETCH(int, size);
+    const QImage drawn(QStringLiteral(TUMBLEX_RESOURCES "/tumblex-%1.xpm").arg(size));
+    QCOMPARE(drawn.size(), QSize(size, size));
+    const QImage shown = window->windowIcon().pixmap(QSize(size, size)).toImage();
+    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), drawn.convertToFormat(QImage::Format_ARGB32));
 }
 
 void TestMainWindow::windowFrame()

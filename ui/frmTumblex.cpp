@@ -4,14 +4,18 @@
 #include "ui/desktop.h"
 #include "ui/frmAbout.h"
 #include "ui/layout.h"
+#include "window_icon.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 
 #include <limits>
@@ -45,16 +49,27 @@ QLabel* AddLabel(QWidget* parent, std::string_view name, const QString& text, co
     return label;
 }
 
+// The book, in 16 and 32 pixels, from pixels compiled in: decoding the
+// pictures would cost more at start-up than all the rest of the window.
+QIcon WindowIcon()
+{
+    const auto picture = [](const unsigned int* pixels, int size) {
+        return QPixmap::fromImage(
+            QImage(reinterpret_cast<const uchar*>(pixels), size, size, QImage::Format_ARGB32));
+    };
+    QIcon icon;
+    icon.addPixmap(picture(windowIcon16, 16));
+    icon.addPixmap(picture(windowIcon32, 32));
+    return icon;
+}
+
 } // namespace
 
 frmTumblex::frmTumblex(QWidget* parent)
     : QMainWindow(parent)
 {
     setWindowTitle(title());
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/tumblex-16.xpm"));
-    icon.addFile(QStringLiteral(":/tumblex-32.xpm"));
-    setWindowIcon(icon);
+    setWindowIcon(WindowIcon());
     setWindowFlags(Qt::Window | fixedFrame);
     createControls();
     createMenu();

@@ -4,16 +4,34 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 QRect Twips(int left, int top, int width, int height)
 {
     const auto pixels = [](int twips) { return qRound(twips / 15.0); };
     return {pixels(left), pixels(top), pixels(width), pixels(height)};
 }
 
-bool TextsFit(const QWidget* container, const QString& widestValue)
+namespace {
+
+// How far `needed` could grow and still fit in `available`: 1 or more fits.
+double Room(int available, int needed)
+{
+    if (needed <= 0)
+        return available >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    return static_cast<double>(available) / needed;
+}
+
+// The smallest room any text of the container has at its current font,
+// across and up: the factor by which the font could grow (1 or more) or
+// must shrink (below 1) for everything to fit.
+double SmallestRoom(const QWidget* container, const QString& widestValue)
 {
     const QStyle* style = container->style();
     const int frame = 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    double room = std::numeric_limits<double>::infinity();
     const auto children = container->findChildren<QWidget*>();
     for (const QWidget* child : children) {
         const QFontMetrics metrics = child->fontMetrics();
@@ -29,18 +47,40 @@ bool TextsFit(const QWidget* container, const QString& widestValue)
             text = button->text();
             margins = frame + 2 * style->pixelMetric(QStyle::PM_ButtonMargin);
         }
-        if (metrics.horizontalAdvance(text) + margins > child->width()
-            || metrics.height() + (margins > 0 ? frame : 0) > child->height())
-            return false;
+        room = std::min({room, Room(child->width() - margins, metrics.horizontalAdvance(text)),
+                         Room(child->height() - (margins > 0 ? frame : 0), metrics.height())});
     }
-    return true;
+    return room;
+}
+
+} // namespace
+
+bool TextsFit(const QWidget* container, const QString& widestValue)
+{
+    return SmallestRoom(container, widestValue) >= 1.0;
 }
 
 void FitFont(QWidget* container, const QString& widestValue)
 {
     QFont font = container->font();
-    for (qreal size = font.pointSizeF(); size > 5.0 && !TextsFit(container, widestValue); size -= 0.5) {
-        font.setPointSizeF(size - 0.5);
+    const qreal platformSize = font.pointSizeF();
+    if (platformSize <= 5.0)
+        return;
+    const double room = SmallestRoom(container, widestValue);
+    if (room >= 1.0)
+        return;
+    // Half-point steps down from the platform size, to the first step at or
+    // below 5 points at the least. Each size tried loads a font engine, so
+    // rather than try every step, start at the largest step that the room at
+    // the platform size allows, since text grows almost in proportion to the
+    // point size, and step down from there while the texts do not fit. The
+    // small allowance keeps a size that lands just on a step.
+    const double lowestSteps = std::ceil((platformSize - 5.0) / 0.5);
+    const double steps = std::ceil(2.0 * platformSize * (1.0 - room) - 1e-6);
+    for (double step = std::clamp(steps, 1.0, lowestSteps);; ++step) {
+        font.setPointSizeF(platformSize - 0.5 * step);
         container->setFont(font);
+        if (step >= lowestSteps || TextsFit(container, widestValue))
+            return;
     }
 }
