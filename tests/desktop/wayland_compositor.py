@@ -42,7 +42,7 @@ keymap_layout=us
 # Smaller than the X screen (tools/with-xvfb: 800 x 600), so that the pointer
 # can leave Weston's window.
 OUTPUT_SIZE = (640, 480)
-VIEW = re.compile(r"View \d+ \(role (?P<role>[^,]*), (?:PID (?P<pid>\d+), )?surface ID \d+, "
+VIEW = re.compile(r"View \d+ \(role [^,]*, (?:PID (?P<pid>\d+), )?surface ID \d+, "
                   r"top-level window '(?P<title>[^']*)'[^\n]*\n\s*position: "
                   r"\((?P<x1>-?\d+), (?P<y1>-?\d+)\) -> \((?P<x2>-?\d+), (?P<y2>-?\d+)\)")
 
@@ -113,6 +113,11 @@ class Weston:
         except subprocess.TimeoutExpired:
             self.process.kill()
             self.process.wait()
+
+
+def size(rect):
+    x1, y1, x2, y2 = rect
+    return x2 - x1, y2 - y1
 
 
 def click(x, y, repeat=1):
@@ -303,15 +308,12 @@ def native_session(program, entry, work, checks):
                      log.read_text(errors="replace")[-2000:])
         for name in ("set_maximized", "set_minimized", "set_fullscreen"):
             checks.check(f"no title-bar click sent {name}", not requests(log, name))
-        sizes = {v["title"]: (v["rect"][2] - v["rect"][0], v["rect"][3] - v["rect"][1]) for v in weston.views()}
+        sizes = {v["title"]: size(v["rect"]) for v in weston.views()}
         checks.check("the main window keeps its size, shown",
-                     still is not None and sizes.get("The Tumblex") == (main["rect"][2] - main["rect"][0],
-                                                                        main["rect"][3] - main["rect"][1]),
-                     f"{sizes}")
+                     still is not None and sizes.get("The Tumblex") == size(main["rect"]), f"{sizes}")
         if about is not None:
             checks.check("the About window keeps its size, shown",
-                         sizes.get("About The Tumblex") == (about["rect"][2] - about["rect"][0],
-                                                            about["rect"][3] - about["rect"][1]), f"{sizes}")
+                         sizes.get("About The Tumblex") == size(about["rect"]), f"{sizes}")
         tumblex.kill()
         tumblex.wait()
 
