@@ -8,13 +8,20 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 600
 
-.PHONY: run test build test-sanitize fuzz fairness bench package clean deps-build deps-test deps-bench
+.PHONY: run test configure build program test-sanitize fuzz fairness bench package clean deps-build deps-test deps-bench
 
-run: deps-build build
+# Builds only the program: the tests and benchmarks are built by the
+# targets that run them.
+run: deps-build program
 	$(BUILD)/ui/tumblex
 
-build:
+configure:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTUMBLEX_WERROR=$(WERROR) $(CMAKE_FLAGS)
+
+program: configure
+	cmake --build $(BUILD) -j $(JOBS) --target tumblex
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Every test in the normal build, again with AddressSanitizer and
@@ -38,7 +45,7 @@ test-sanitize:
 # libFuzzer on the entry check and the roll command; fails on any finding.
 # New inputs it finds go to build-fuzz/corpus; the seeds stay as they are.
 fuzz: deps-test
-	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DTUMBLEX_FUZZ=ON \
+	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DTUMBLEX_FUZZ=ON \
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMBLEX_WERROR=$(WERROR)
 	cmake --build build-fuzz -j $(JOBS)
 	mkdir -p build-fuzz/corpus
