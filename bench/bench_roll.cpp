@@ -24,7 +24,7 @@ void BM_LargestRoll(benchmark::State& state)
     roll::RandomSource random;
     random.seed(1);
     for (auto _ : state) {
-        const std::int32_t total =
+        std::int32_t total =
             roll::RollTotal(largest, largest, largest, largest, [&random] { return random.next(); });
         benchmark::DoNotOptimize(total);
     }

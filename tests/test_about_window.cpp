@@ -163,9 +163,10 @@ void TestAboutWindow::altFThenAOpensIt()
     QVERIFY(QTest::qWaitForWindowActive(window));
     auto* mnuFile = window->findChild<QMenu*>("mnuFile");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
-    QTRY_VERIFY(mnuFile->isVisible());
+    QVERIFY(QTest::qWaitFor([&] { return mnuFile->isVisible(); }));
     QTest::keyClick(mnuFile, Qt::Key_A);
-    QTRY_COMPARE(aboutWindows().size(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return aboutWindows().size() == 1; }));
+    QCOMPARE(aboutWindows().size(), 1);
     QVERIFY(aboutWindows().first()->isVisible());
 }
 

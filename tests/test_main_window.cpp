@@ -348,7 +348,7 @@ void TestMainWindow::rejectedEntry()
     QVERIFY(entry(rejectedName)->text().isEmpty());
     QCOMPARE(window->focusWidget(), entry(rejectedName));
     window->activateWindow();
-    QTRY_COMPARE(QApplication::focusWidget(), entry(rejectedName));
+    QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == entry(rejectedName); }));
 
     const char* names[] = {"txtNum", "txtSides", "txtDieMod", "txtRollMod"};
     for (int i = 0; i < 4; ++i) {
@@ -382,9 +382,9 @@ void TestMainWindow::altFOpensMenu()
 {
     auto* mnuFile = control<QMenu>("mnuFile");
     QTest::keyClick(entry("txtNum"), Qt::Key_F, Qt::AltModifier);
-    QTRY_VERIFY(mnuFile->isVisible());
+    QVERIFY(QTest::qWaitFor([&] { return mnuFile->isVisible(); }));
     QTest::keyClick(mnuFile, Qt::Key_Escape);
-    QTRY_VERIFY(!mnuFile->isVisible());
+    QVERIFY(QTest::qWaitFor([&] { return !mnuFile->isVisible(); }));
 }
 
 void TestMainWindow::exitEndsEventLoop()
