@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmapCache>
 #include <QTest>
 
 #include <malloc.h>
@@ -23,9 +24,11 @@ private slots:
 
 namespace {
 
-// Bytes in use on the heap now.
+// Bytes in use on the heap now, less Qt's pixmap cache: a cache bounded by
+// its own limit, into which Qt 6.8 puts the icon of every message box anew.
 std::size_t HeapInUse()
 {
+    QPixmapCache::clear();
 #if defined(__SANITIZE_ADDRESS__)
     return __sanitizer_get_current_allocated_bytes();
 #else
