@@ -147,14 +147,16 @@ def native_environment(weston):
     return environment
 
 
+# libwayland names an object interface@id up to 1.22 and interface#id from
+# 1.23 on; the patterns below read both.
 def requests(log, name):
     """The arguments of each request `name` the program sent, from its
     WAYLAND_DEBUG protocol log."""
     text = pathlib.Path(log).read_text(errors="replace")
-    return re.findall(r"-> \w+@\d+\." + name + r"\((.*)\)", text)
+    return re.findall(r"-> \w+[@#]\d+\." + name + r"\((.*)\)", text)
 
 
-POINTER_ENTER = re.compile(r"wl_pointer@\d+\.enter\(\d+, wl_surface@\d+, (-?[\d.]+), (-?[\d.]+)\)")
+POINTER_ENTER = re.compile(r"wl_pointer[@#]\d+\.enter\(\d+, wl_surface[@#]\d+, (-?[\d.]+), (-?[\d.]+)\)")
 # Where Weston puts its pointer against where xdotool put the X pointer:
 # Weston's X11 backend can be off by a few pixels after the pointer jumps.
 pointer_offset = [0, 0]
@@ -180,7 +182,7 @@ def point_into(rect, log):
     return False
 
 
-POINTER_AT = re.compile(r"wl_pointer@\d+\.(?:enter\(\d+, wl_surface@\d+,|motion\(\d+,) (-?[\d.]+), (-?[\d.]+)\)")
+POINTER_AT = re.compile(r"wl_pointer[@#]\d+\.(?:enter\(\d+, wl_surface[@#]\d+,|motion\(\d+,) (-?[\d.]+), (-?[\d.]+)\)")
 
 
 def click_in_window(rect, log, local_x, local_y):
@@ -209,7 +211,7 @@ def click_in_window(rect, log, local_x, local_y):
 
 
 def keyboard_entered(log):
-    return re.search(r"wl_keyboard@\d+\.enter\(", pathlib.Path(log).read_text(errors="replace"))
+    return re.search(r"wl_keyboard[@#]\d+\.enter\(", pathlib.Path(log).read_text(errors="replace"))
 
 
 def open_file_menu(weston, pid):
@@ -292,7 +294,8 @@ def native_session(program, entry, work, checks):
                      minimum and minimum[-1] == maximum[-1] and minimum[-1] != "0, 0",
                      f"min {minimum}, max {maximum}")
 
-        checks.check("the pointer reaches the window", point_into(main["rect"], log))
+        if not checks.check("the pointer reaches the window", point_into(main["rect"], log)):
+            return
         click_along_title_bar(main["rect"])
         click(main["rect"][0] + 150, main["rect"][1] + 200)
         wait_until(lambda: keyboard_entered(log), seconds=10)
@@ -320,7 +323,12 @@ def native_session(program, entry, work, checks):
         endings = []
         undelivered = 0
         run = 0
+        # A run takes about a second; this bound ends the test well inside ctest's.
+        deadline = time.monotonic() + 150
         while run < 30 and undelivered <= 5:
+            if time.monotonic() > deadline:
+                endings.append(f"only {run} runs ended within 150 s")
+                break
             ending = end_one_run(program, weston, pathlib.Path(work) / f"run-{run}.log", run % 2 == 0)
             if ending == "undelivered":
                 # Weston's X11 backend now and then stops following the X
