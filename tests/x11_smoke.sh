@@ -21,8 +21,9 @@ check() {
     if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failures=$((failures + 1)); fi
 }
 
+# Polls for an event, for 30 seconds at most.
 wait_for() {
-    local tries=200
+    local tries=600
     until "$@"; do
         tries=$((tries - 1))
         [[ $tries -gt 0 ]] || return 1
@@ -38,6 +39,11 @@ find_window() { xdotool search --all --pid "$program_pid" --name "$1" 2>/dev/nul
 has_window() { [[ -n $(find_window "$1") ]]; }
 # Properties are read as raw numbers, not as xprop's descriptions of them.
 numbers() { xprop -id "$1" -notype -f "$2" 32c ' = $0+\n' "$2" | sed -n 's/^[^=]* = //p' | tr -d ,; }
+# The File menu is a popup window of its own, shown once the menu is open.
+menu_open() {
+    xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null \
+        | grep -vxF -e "$main" -e "${about:-none}" | grep -q .
+}
 mapped() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | grep -qx "$1"; }
 # WM_NORMAL_HINTS: flags, x, y, width, height, minimum width and height,
 # maximum width and height, ...; 16 and 32 among the flags say that the
@@ -89,11 +95,11 @@ check "WM_CLASS class ($wm_class) is the desktop entry's StartupWMClass ($startu
 check "main window carries the book icon in 16 and 32 pixels" \
     bash -c '[[ " $1" == *" 16x16 "* && " $1" == *" 32x32 "* ]]' _ "$(icon_sizes "$main")"
 
+about=""
 xdotool windowfocus --sync "$main"
 xdotool key alt+f
-sleep 0.3
+check "Alt+F opens the File menu" wait_for menu_open
 xdotool key a
-about=""
 wait_for has_window '^About The Tumblex$' && about=$(find_window '^About The Tumblex$')
 check "File, About opens the About window" test -n "$about"
 if [[ -n $about ]]; then
@@ -112,15 +118,12 @@ fi
 
 xdotool windowfocus --sync "$main"
 xdotool key alt+f
-sleep 0.3
+check "Alt+F opens the File menu again" wait_for menu_open
 xdotool key x
+gone() { ! kill -0 "$program_pid" 2>/dev/null; }
 status=0
 exited=no
-for _ in $(seq 100); do
-    if ! kill -0 "$program_pid" 2>/dev/null; then exited=yes; break; fi
-    sleep 0.05
-done
-if [[ $exited == yes ]]; then wait "$program_pid" || status=$?; fi
+if wait_for gone; then exited=yes; wait "$program_pid" || status=$?; fi
 check "Alt+F, X ends the program" test "$exited" = yes
 check "exit status is 0" test "$status" -eq 0
 
