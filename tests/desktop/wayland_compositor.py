@@ -409,23 +409,29 @@ def xwayland_session(program, work, checks):
 
         def menu_command(letter):
             """Activates the main window by a click where no other window
-            covers it, then Alt+F and, once the menu shows, the letter."""
-            covering = weston.view("About The Tumblex")
-            spot = uncovered_spot(wait_until(lambda: weston.view("The Tumblex"))["rect"],
-                                  covering["rect"] if covering else None)
-            windows = visible_windows()
-            click(*spot)
-            key("alt+f")
-            shown = wait_until(lambda: visible_windows() > windows, seconds=10)
-            key(letter)
-            return shown
+            covers it, then Alt+F and, once the menu shows, the letter.
+            On a loaded machine the click may not have given the window
+            the keyboard yet when Alt+F arrives: then it tries again."""
+            for _ in range(3):
+                covering = weston.view("About The Tumblex")
+                spot = uncovered_spot(wait_until(lambda: weston.view("The Tumblex"))["rect"],
+                                      covering["rect"] if covering else None)
+                windows = visible_windows()
+                click(*spot)
+                key("alt+f")
+                if wait_until(lambda: visible_windows() > windows, seconds=10):
+                    key(letter)
+                    return True
+                key("Escape")
+            return False
 
-        menu_command("a")
-        about = wait_until(lambda: x_window("About The Tumblex"))
+        about = None
+        if checks.check("Alt+F opens the File menu", menu_command("a")):
+            about = wait_until(lambda: x_window("About The Tumblex"))
         if checks.check("File, About opens the About window", about is not None):
             checks.check("the About window offers no minimise or maximise and keeps its size",
                          no_min_max_fixed(display, about))
-        menu_command("x")
+        checks.check("Alt+F opens the File menu again", menu_command("x"))
         try:
             status = tumblex.wait(timeout=10)
         except subprocess.TimeoutExpired:
