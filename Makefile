@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 600
 
-.PHONY: run test configure build program test-sanitize fuzz fairness bench package clean deps-build deps-test deps-bench
+.PHONY: run test configure build program test-sanitize fuzz reproducible fairness bench package clean deps-build deps-test deps-bench
 
 # Builds only the program: the tests and benchmarks are built by the
 # targets that run them.
@@ -27,7 +27,8 @@ build: configure
 # Every test in the normal build, again with AddressSanitizer and
 # UndefinedBehaviorSanitizer, a minute of fuzzing, then the install rules
 # and the Debian package as a distribution checks them, in the caller's
-# locale, in the POSIX locale and in a translated one.
+# locale, in the POSIX locale and in a translated one, and that two builds
+# of the package give the same bytes.
 test: deps-test
 	$(MAKE) build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -36,6 +37,7 @@ test: deps-test
 	tools/check-package $(BUILD)
 	tools/with-locale C tools/check-package $(BUILD)
 	tools/with-locale de_DE.UTF-8 tools/check-package $(BUILD)
+	$(MAKE) reproducible
 
 test-sanitize:
 	$(MAKE) build BUILD=build-asan BUILD_TYPE=RelWithDebInfo \
@@ -51,6 +53,11 @@ fuzz: deps-test
 	mkdir -p build-fuzz/corpus
 	build-fuzz/tests/fuzz/fuzz_roll -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
 		-print_final_stats=1 build-fuzz/corpus tests/fuzz/corpus
+
+# reprotest builds the package twice, varying the build folder, the time,
+# the locale, the time zone, the umask and more, and compares the results.
+reproducible: deps-test
+	tools/check-reproducible build-reproducible
 
 # The benchmarks: the roll against its generator, reading long entries, the
 # real button's latency, and start-up against a bare Qt window under Xvfb,
