@@ -56,8 +56,12 @@ void cmdRoll_Click(RollForm& frmTumblex, RandomSource& random)
 
     const std::array<std::pair<std::string_view, std::int16_t>, 4> used{{
         {txtNum, dice}, {txtSides, sides}, {txtDieMod, *dieModifier}, {txtRollMod, *totalModifier}}};
-    for (const auto& [entry, value] : used)
-        frmTumblex.setEntryText(entry, NumberAsText(value));
+    // An entry that already shows its number is left alone: replacing a
+    // text by the same text would still be announced by a screen reader.
+    for (const auto& [entry, value] : used) {
+        if (const std::string text = NumberAsText(value); frmTumblex.entryText(entry) != text)
+            frmTumblex.setEntryText(entry, text);
+    }
 
     random.reseedFromClock();
     const std::int32_t total =

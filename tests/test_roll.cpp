@@ -16,6 +16,7 @@ private slots:
     void normalisesAndRolls();
     void resultsOfFixedTotals_data();
     void resultsOfFixedTotals();
+    void writesInOrder_data();
     void writesInOrder();
     void refusesModifierOutOfRange_data();
     void refusesModifierOutOfRange();
@@ -136,16 +137,36 @@ void TestRoll::resultsOfFixedTotals()
     QCOMPARE(shown, captions);
 }
 
+void TestRoll::writesInOrder_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("writes");
+    QTest::newRow("empty modifiers set to 0, nothing else rewritten")
+        << QStringList{"1", "1", "", ""} << QStringList{"set txtDieMod=0", "set txtRollMod=0"};
+    QTest::newRow("every entry normalised")
+        << QStringList{"2.5", "07", "abc", "1e1"}
+        << QStringList{"set txtNum=2", "set txtSides=7", "set txtDieMod=0", "set txtRollMod=10"};
+    QTest::newRow("only the entry that changes") << QStringList{"3", "6.0", "-1", "2"}
+                                                 << QStringList{"set txtSides=6"};
+    QTest::newRow("all already normal") << QStringList{"1", "1", "0", "0"} << QStringList{};
+}
+
 void TestRoll::writesInOrder()
 {
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, writes);
     MemoryForm form;
-    Fill(form, "1", "1", "", "");
+    Fill(form, entries[0], entries[1], entries[2], entries[3]);
     roll::cmdRoll_Click(form, random);
-    const std::vector<std::string> expected{
-        "set txtDieMod=0", "set txtRollMod=0",
-        "set txtNum=1", "set txtSides=1", "set txtDieMod=0", "set txtRollMod=0",
-        "caption lblTotal=1", "caption lblHalf=0", "caption lblQuarter=0"};
-    QCOMPARE(form.events, expected);
+    QStringList events;
+    for (const std::string& event : form.events)
+        events << QString::fromStdString(event);
+    const QStringList captions = events.filter(QStringLiteral("caption "));
+    QCOMPARE(events.mid(0, events.size() - captions.size()), writes);
+    QCOMPARE(captions.size(), 3);
+    QVERIFY(captions[0].startsWith(QStringLiteral("caption lblTotal=")));
+    QVERIFY(captions[1].startsWith(QStringLiteral("caption lblHalf=")));
+    QVERIFY(captions[2].startsWith(QStringLiteral("caption lblQuarter=")));
 }
 
 void TestRoll::refusesModifierOutOfRange_data()
