@@ -3,6 +3,7 @@
 #include "ui/frmTumblex.h"
 #include "ui/layout.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -103,6 +104,10 @@ void TestAboutWindow::windowProperties()
     QVERIFY(!about->isModal());
     QVERIFY(about->testAttribute(Qt::WA_QuitOnClose));
     QVERIFY(TextsFit(about, QString()));
+    // Screen readers read it as a dialog, its texts as it opens.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(about);
+    QCOMPARE(accessible->role(), QAccessible::Dialog);
+    QCOMPARE(accessible->text(QAccessible::Name), QString("About The Tumblex"));
 }
 
 void TestAboutWindow::labels_data()

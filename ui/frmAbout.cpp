@@ -3,6 +3,8 @@
 #include "ui/desktop.h"
 #include "ui/layout.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -35,6 +37,15 @@ void MakeOwnerlessWindow(QWidget* window)
     window->setAttribute(Qt::WA_QuitOnClose, true);
 }
 
+// Screen readers read a dialog's texts when it opens; the window keeps its
+// own type, only its accessible role is that of a dialog.
+QAccessibleInterface* AccessibleDialog(const QString& /*className*/, QObject* object)
+{
+    if (auto* about = qobject_cast<frmAbout*>(object))
+        return new QAccessibleWidget(about, QAccessible::Dialog);
+    return nullptr;
+}
+
 } // namespace
 
 frmAbout::frmAbout(QWidget* parent)
@@ -43,6 +54,7 @@ frmAbout::frmAbout(QWidget* parent)
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(title());
     MakeOwnerlessWindow(this);
+    QAccessible::installFactory(AccessibleDialog);
     // The client area, alone in a layout of fixed size, so that a title bar
     // of the program's own can stand above it.
     auto* client = new QWidget(this);

@@ -6,6 +6,8 @@
 #include "ui/layout.h"
 #include "window_icon.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
@@ -63,6 +65,16 @@ QIcon WindowIcon()
     return icon;
 }
 
+// Screen readers speak an object of the Notification role when it shows,
+// without moving the focus and after what they are saying: the way the
+// results of a roll are read out. Orca of Debian 12 knows no announcements.
+QAccessibleInterface* AccessibleNotice(const QString& /*className*/, QObject* object)
+{
+    if (object->isWidgetType() && object->objectName() == QLatin1String("ntcResults"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    return nullptr;
+}
+
 } // namespace
 
 frmTumblex::frmTumblex(QWidget* parent)
@@ -72,6 +84,7 @@ frmTumblex::frmTumblex(QWidget* parent)
     setWindowIcon(WindowIcon());
     setWindowFlags(Qt::Window | fixedFrame);
     createControls();
+    createResultsNotice();
     createMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     FitFont(centralWidget(), widestResult);
@@ -121,6 +134,19 @@ void frmTumblex::createControls()
     txtNum->setFocus();
 }
 
+// Draws nothing and takes neither the focus nor the mouse: it is only for
+// screen readers, shown anew to tell each roll's results. It stands outside
+// the client area, whose font is fitted to the texts there.
+void frmTumblex::createResultsNotice()
+{
+    QAccessible::installFactory(AccessibleNotice);
+    auto* ntcResults = new QWidget(this);
+    ntcResults->setObjectName(QStringLiteral("ntcResults"));
+    ntcResults->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ntcResults->setGeometry(0, 0, 1, 1);
+    ntcResults->hide();
+}
+
 void frmTumblex::createMenu()
 {
     QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
@@ -160,6 +186,7 @@ void frmTumblex::focusEntry(std::string_view name)
 void frmTumblex::setResultCaption(std::string_view name, std::string_view caption)
 {
     result(name)->setText(FromUtf8(caption));
+    resultsChanged = true;
 }
 
 void frmTumblex::showCriticalMessage(std::string_view message)
@@ -176,7 +203,20 @@ void frmTumblex::mousePressEvent(QMouseEvent* event)
 
 void frmTumblex::cmdRoll_Click()
 {
+    resultsChanged = false;
     roll::cmdRoll_Click(*this, random);
+    if (resultsChanged)
+        announceResults();
+}
+
+void frmTumblex::announceResults()
+{
+    auto* ntcResults = findChild<QWidget*>(QStringLiteral("ntcResults"), Qt::FindDirectChildrenOnly);
+    ntcResults->setAccessibleName(tr("Total %1, half %2, quarter %3")
+                                      .arg(result(roll::lblTotal)->text(), result(roll::lblHalf)->text(),
+                                           result(roll::lblQuarter)->text()));
+    ntcResults->hide();
+    ntcResults->show();
 }
 
 void frmTumblex::mnuFileAbout_Click()

@@ -39,10 +39,13 @@ private slots:
 
 private:
     void createControls();
+    void createResultsNotice();
     void createMenu();
+    void announceResults();
     QLineEdit* entry(std::string_view name) const;
     QLabel* result(std::string_view name) const;
 
     roll::RandomSource random;
     std::unique_ptr<frmAbout> about;
+    bool resultsChanged = false;
 };
