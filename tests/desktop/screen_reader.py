@@ -1,0 +1,300 @@
+#!/usr/bin/python3
+"""What a blind player hears, from the Orca screen reader itself: the
+window's name at start, each caption on Tab, a refusal's message, the three
+results of a roll with their names and no stray number, and the About
+window's texts.
+
+It starts all it needs on its own: Xvfb, openbox (so that new windows get
+the focus, as on a desktop), a D-Bus session bus, the AT-SPI bus and
+registry, a speech-dispatcher that writes what it would say to a file, and
+Orca with a private home and a debug log, which records every utterance as
+SPEECH OUTPUT. Each runs in a process group of its own, ended at the end,
+on failure too. Orca runs only once per user: with another Orca running
+this check is skipped (status 77).
+    tests/desktop/screen_reader.py path/to/tumblex
+"""
+import os
+import pathlib
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, str(pathlib.Path(__file__).parent))
+from desktop_test import Checks, wait_until  # noqa: E402
+
+SKIPPED = 77
+SPEECHD_CONF = """\
+AddModule "text" "sd_generic" "text.conf"
+DefaultModule text
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+"""
+# The generic module runs this for every message, with $DATA its text.
+SPEECHD_TEXT_MODULE = """\
+GenericExecuteSynth "printf '%s\\\\n' \\'$DATA\\' >> {said}"
+AddVoice "en" "MALE1" "plain"
+GenericLanguage "en" "english" "utf-8"
+"""
+# Orca writes its debug log in blocks unless told otherwise.
+ORCA_CUSTOMIZATIONS = """\
+import orca.debug
+if orca.debug.debugFile:
+    orca.debug.debugFile.reconfigure(line_buffering=True)
+"""
+# SPEECH OUTPUT: 'The Tumblex frame.'{'established': ...}: the voice follows,
+# as a dict or a list of them.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)\.?'(?=[\[{\s]|$)")
+RESULTS = re.compile(r"Total (-?\d+), half (-?\d+), quarter (-?\d+)")
+
+
+class Session:
+    """The processes of the desktop, each in its own process group."""
+
+    def __init__(self, work):
+        self.work = pathlib.Path(work)
+        self.processes = []
+        runtime = self.work / "runtime"
+        runtime.mkdir(mode=0o700)
+        self.environment = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": str(self.work / "home"),
+            "XDG_CONFIG_HOME": str(self.work / "home/.config"),
+            "XDG_DATA_HOME": str(self.work / "home/.local/share"),
+            "XDG_CACHE_HOME": str(self.work / "home/.cache"),
+            "XDG_RUNTIME_DIR": str(runtime),
+            "LANG": "C.UTF-8",
+            "GSETTINGS_BACKEND": "memory",
+            "NO_AT_BRIDGE": "0",
+        }
+        for name in ("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"):
+            pathlib.Path(self.environment[name]).mkdir(parents=True, exist_ok=True)
+
+    def start(self, command, log, **extra):
+        process = subprocess.Popen(command, env=dict(self.environment, **extra), start_new_session=True,
+                                   stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
+        self.processes.append(process)
+        return process
+
+    def log(self, name):
+        return open(self.work / name, "w")
+
+    def stop(self):
+        for process in reversed(self.processes):
+            try:
+                os.killpg(process.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                continue
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
+            # What the process left behind in its group goes too.
+            try:
+                os.killpg(process.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+
+    def start_xvfb(self):
+        read, write = os.pipe()
+        process = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "800x600x24",
+                                    "-nolisten", "tcp"], pass_fds=[write], start_new_session=True,
+                                   stdout=subprocess.DEVNULL, stderr=self.log("xvfb.log"))
+        self.processes.append(process)
+        os.close(write)
+        with os.fdopen(read) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.environment["DISPLAY"] = f":{number}"
+
+    def start_session_bus(self):
+        read, write = os.pipe()
+        process = subprocess.Popen(["dbus-daemon", "--session", "--nofork", f"--print-address={write}"],
+                                   pass_fds=[write], start_new_session=True, env=self.environment,
+                                   stdout=subprocess.DEVNULL, stderr=self.log("dbus.log"))
+        self.processes.append(process)
+        os.close(write)
+        with os.fdopen(read) as pipe:
+            address = pipe.readline().strip()
+        if not address:
+            raise RuntimeError("the D-Bus session bus did not start")
+        self.environment["DBUS_SESSION_BUS_ADDRESS"] = address
+
+    def has_window_manager(self):
+        found = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.environment,
+                               capture_output=True, text=True).stdout
+        return "window id" in found
+
+
+class Orca:
+    """Orca's utterances, read from its debug log."""
+
+    def __init__(self, log):
+        self.log = log
+        self.mark = 0
+
+    def lines(self):
+        try:
+            return self.log.read_text(errors="replace").splitlines()
+        except FileNotFoundError:
+            return []
+
+    def spoken(self):
+        return [m.group(1) for m in map(SPOKEN.search, self.lines()) if m]
+
+    def since_mark(self):
+        return self.spoken()[self.mark:]
+
+    def set_mark(self):
+        self.mark = len(self.spoken())
+
+    def hears(self, condition, seconds=20):
+        """Waits until what was said since the mark meets `condition`."""
+        return wait_until(lambda: condition(self.since_mark()), seconds=seconds)
+
+
+def said(*texts):
+    """Whether every one of `texts` was spoken, each on its own or as the
+    start of an utterance."""
+    return lambda spoken: all(any(s == t or s.startswith(t + " ") for s in spoken) for t in texts)
+
+
+def other_orca_runs():
+    return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                          capture_output=True).returncode == 0
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    if other_orca_runs():
+        print("skipped: another Orca runs as this user, and Orca runs only once per user")
+        return SKIPPED
+    checks = Checks()
+    with tempfile.TemporaryDirectory() as work:
+        session = Session(work)
+        try:
+            run(program, session, checks)
+        finally:
+            session.stop()
+        if checks.failed:
+            for name in ("orca.out", "tumblex.log"):
+                path = pathlib.Path(work) / name
+                if path.exists():
+                    print(f"--- {name}:\n" + path.read_text(errors="replace")[-3000:])
+            spoken = Orca(pathlib.Path(work) / "orca.log").spoken()
+            print("--- all that Orca said:\n    " + "\n    ".join(spoken))
+    return checks.report()
+
+
+def key(session, *keys):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], env=session.environment, check=True)
+
+
+def run(program, session, checks):
+    work = session.work
+    session.start_xvfb()
+    session.start_session_bus()
+    session.start(["openbox", "--sm-disable"], session.log("openbox.log"))
+    if not checks.check("openbox manages the display", wait_until(session.has_window_manager)):
+        return
+    session.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], session.log("at-spi.log"))
+
+    speechd = work / "speechd"
+    (speechd / "modules").mkdir(parents=True)
+    said_file = work / "said.txt"
+    (speechd / "speechd.conf").write_text(SPEECHD_CONF)
+    (speechd / "modules/text.conf").write_text(SPEECHD_TEXT_MODULE.format(said=said_file))
+    socket = work / "speechd.sock"
+    session.start(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", str(speechd),
+                   "--communication-method", "unix_socket", "--socket-path", str(socket),
+                   "--log-dir", str(work)], session.log("speechd.out"))
+    if not checks.check("speech-dispatcher listens", wait_until(socket.exists)):
+        return
+    session.environment["SPEECHD_ADDRESS"] = f"unix_socket:{socket}"
+
+    prefs = work / "orca"
+    prefs.mkdir()
+    (prefs / "orca-customizations.py").write_text(ORCA_CUSTOMIZATIONS)
+    orca = Orca(work / "orca.log")
+    session.start(["orca", "--user-prefs", str(prefs), "--debug-file", str(orca.log)], session.log("orca.out"))
+    if not checks.check("Orca starts", wait_until(lambda: said("Screen reader on")(orca.spoken()), 60)):
+        return
+
+    orca.set_mark()
+    session.start([program], session.log("tumblex.log"), QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                  QT_QPA_PLATFORM="xcb")
+    checks.check("at start: the window's name and the first entry",
+                 orca.hears(said("The Tumblex frame", "Number of Dice text")), orca.since_mark())
+
+    captions = ["Number of Dice text", "Number of Sides text", "Die Modification text",
+                "Total Modification text", "Roll the Dice push button"]
+    heard = []
+    for caption, keys in [(c, "Tab") for c in captions[1:]] + [(c, "shift+Tab") for c in captions[-2::-1]]:
+        orca.set_mark()
+        key(session, keys)
+        heard.append(orca.hears(said(caption)))
+    checks.check("Tab and Shift+Tab: each entry's caption, then the button, and back", all(heard),
+                 f"heard: {heard}")
+
+    orca.set_mark()
+    key(session, "Return")
+    checks.check("Enter with no number of dice: the refusal's message",
+                 orca.hears(said("Enter the number of dice to roll", "OK push button")), orca.since_mark())
+    orca.set_mark()
+    key(session, "Return")
+    checks.check("Enter on the box: back in the window, in the emptied entry",
+                 orca.hears(said("Number of Dice text")), orca.since_mark())
+
+    # Typed as a person types, each key once Orca has told the last one.
+    for digit, caption in [("3", "Number of Sides text"), ("6", "Die Modification text"),
+                           ("1", "Total Modification text"), ("2", None)]:
+        orca.set_mark()
+        key(session, digit)
+        orca.hears(said(digit))
+        if caption:
+            orca.set_mark()
+            key(session, "Tab")
+            orca.hears(said(caption))
+    orca.set_mark()
+    key(session, "Return")
+    results = orca.hears(lambda spoken: next(filter(None, map(RESULTS.search, spoken)), None))
+    if checks.check("after a roll: the three results with their names", results, orca.since_mark()):
+        total, half, quarter = map(int, results.groups())
+        checks.check("the results are those of 3 six-sided dice, +1 each, +2 once",
+                     8 <= total <= 23 and half == total // 2 and quarter == total // 4, results.group(0))
+    stray = [s for s in orca.since_mark() if re.fullmatch(r"-?\d+", s)]
+    checks.check("after a roll: no stray number", not stray, orca.since_mark())
+
+    # As a person types it: Alt held, and once Orca has seen it, F.
+    orca.set_mark()
+    alt_presses = len([line for line in orca.lines() if "Alt_L" in line])
+    subprocess.run(["xdotool", "keydown", "alt"], env=session.environment, check=True)
+    wait_until(lambda: len([line for line in orca.lines() if "Alt_L" in line]) > alt_presses)
+    subprocess.run(["xdotool", "key", "f", "keyup", "alt"], env=session.environment, check=True)
+    checks.check("Alt+F: the File menu, at About", orca.hears(lambda spoken: any("About" in s for s in spoken)),
+                 orca.since_mark())
+    orca.set_mark()
+    key(session, "a")
+    checks.check("File, About: the About window read as a dialog, with its name, version and credit",
+                 orca.hears(said("About The Tumblex dialog The Tumblex v1.0 By the Tumblex team")),
+                 orca.since_mark())
+    # Orca leaves labels of one or two words out of a dialog's reading: the
+    # contact lines come by flat review, line by line.
+    lines = []
+    for keys in ["KP_Up", "KP_Prior", "KP_Prior", "KP_Prior"]:
+        orca.set_mark()
+        key(session, keys)
+        lines += orca.hears(lambda spoken: spoken[:1]) or ["(nothing)"]
+    checks.check("flat review: the About window's four lines", lines == [
+        "The Tumblex v1.0", "By the Tumblex team", "tumblex@example.org", "https://tumblex.example.org/"], lines)
+
+    heard = said_file.read_text() if said_file.exists() else ""
+    checks.check("speech-dispatcher was given the results to say",
+                 RESULTS.search(heard) and RESULTS.search(heard).group(0) == results.group(0) if results else False,
+                 heard[-500:])
+
+if __name__ == "__main__":
+    sys.exit(main())
