@@ -35,7 +35,7 @@ wait_for() {
 program_pid=$!
 pids+=("$program_pid")
 
-find_window() { xdotool search --all --pid "$program_pid" --name "$1" 2>/dev/null | head -n1; }
+find_window() { xdotool search --all --pid "$program_pid" --name "$1" 2>/dev/null | head -n1 || true; }
 has_window() { [[ -n $(find_window "$1") ]]; }
 # Properties are read as raw numbers, not as xprop's descriptions of them.
 numbers() { xprop -id "$1" -notype -f "$2" 32c ' = $0+\n' "$2" | sed -n 's/^[^=]* = //p' | tr -d ,; }
@@ -79,9 +79,15 @@ icon_sizes() {
 }
 
 main=""
-wait_for has_window '^The Tumblex$' && main=$(find_window '^The Tumblex$')
+running() { kill -0 "$program_pid" 2>/dev/null; }
+shown_or_ended() { has_window "$1" || ! running; }
+wait_for shown_or_ended '^The Tumblex$' && main=$(find_window '^The Tumblex$')
 check "main window exists" test -n "$main"
-[[ -n $main ]] || { cat "$work/program.log"; exit 1; }
+if [[ -z $main ]]; then
+    running || echo "    the program ended before it showed a window, on DISPLAY=$DISPLAY; its output:"
+    cat "$work/program.log"
+    exit 1
+fi
 check "main window is mapped" wait_for mapped "$main"
 check "caption is The Tumblex" grep -q '= "The Tumblex"$' <<<"$(property "$main" _NET_WM_NAME)"
 check "main window has a fixed size" fixed_size "$main"
