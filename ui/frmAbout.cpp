@@ -51,10 +51,11 @@ QAccessibleInterface* AccessibleDialog(const QString& /*className*/, QObject* ob
 frmAbout::frmAbout(QWidget* parent)
     : QWidget(parent)
 {
+    // First: the window's accessible interface is made at its first change.
+    QAccessible::installFactory(AccessibleDialog);
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(title());
     MakeOwnerlessWindow(this);
-    QAccessible::installFactory(AccessibleDialog);
     // The client area, alone in a layout of fixed size, so that a title bar
     // of the program's own can stand above it.
     auto* client = new QWidget(this);

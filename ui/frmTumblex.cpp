@@ -134,16 +134,17 @@ void frmTumblex::createControls()
     txtNum->setFocus();
 }
 
-// Draws nothing and takes neither the focus nor the mouse: it is only for
-// screen readers, shown anew to tell each roll's results. It stands outside
-// the client area, whose font is fitted to the texts there.
+// Never on screen: it is only for screen readers, told that it shows to
+// have each roll's results read out. Showing a widget for real would lay
+// out the window again at every roll.
 void frmTumblex::createResultsNotice()
 {
     QAccessible::installFactory(AccessibleNotice);
-    auto* ntcResults = new QWidget(this);
+    // Named before it joins the window: its accessible interface, made by
+    // name, may be made as it joins.
+    auto* ntcResults = new QWidget;
     ntcResults->setObjectName(QStringLiteral("ntcResults"));
-    ntcResults->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ntcResults->setGeometry(0, 0, 1, 1);
+    ntcResults->setParent(this);
     ntcResults->hide();
 }
 
@@ -215,8 +216,8 @@ void frmTumblex::announceResults()
     ntcResults->setAccessibleName(tr("Total %1, half %2, quarter %3")
                                       .arg(result(roll::lblTotal)->text(), result(roll::lblHalf)->text(),
                                            result(roll::lblQuarter)->text()));
-    ntcResults->hide();
-    ntcResults->show();
+    QAccessibleEvent shown(ntcResults, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 void frmTumblex::mnuFileAbout_Click()

@@ -16,6 +16,7 @@ this check is skipped (status 77).
 import os
 import pathlib
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -98,17 +99,26 @@ class Session:
                 pass
 
     def start_xvfb(self):
-        read, write = os.pipe()
-        process = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "800x600x24",
-                                    "-nolisten", "tcp"], pass_fds=[write], start_new_session=True,
-                                   stdout=subprocess.DEVNULL, stderr=self.log("xvfb.log"))
-        self.processes.append(process)
-        os.close(write)
-        with os.fdopen(read) as pipe:
-            number = pipe.readline().strip()
-        if not number:
-            raise RuntimeError("Xvfb did not start")
-        self.environment["DISPLAY"] = f":{number}"
+        """An Xvfb on a display number of its own choice. X servers that
+        start at the same moment can pick the same number, and then one of
+        them does not answer: such a server is stopped and another started."""
+        for _ in range(5):
+            read, write = os.pipe()
+            process = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "800x600x24",
+                                        "-nolisten", "tcp"], pass_fds=[write], start_new_session=True,
+                                       stdout=subprocess.DEVNULL, stderr=self.log("xvfb.log"))
+            os.close(write)
+            with os.fdopen(read) as pipe:
+                number = pipe.readline().strip()
+            display = {"DISPLAY": f":{number}"}
+            if number and subprocess.run(["xdotool", "getdisplaygeometry"], env=display,
+                                         capture_output=True).returncode == 0:
+                self.processes.append(process)
+                self.environment.update(display)
+                return
+            process.kill()
+            process.wait()
+        raise RuntimeError("Xvfb did not start")
 
     def start_session_bus(self):
         read, write = os.pipe()
@@ -156,10 +166,16 @@ class Orca:
         return wait_until(lambda: condition(self.since_mark()), seconds=seconds)
 
 
-def said(*texts):
-    """Whether every one of `texts` was spoken, each on its own or as the
-    start of an utterance."""
-    return lambda spoken: all(any(s == t or s.startswith(t + " ") for s in spoken) for t in texts)
+def said(*patterns):
+    """Whether each of `patterns`, regular expressions, matches an utterance,
+    whole or as its start. Orca 43 names a button "push button", Orca 48
+    "button"."""
+    return lambda spoken: all(any(re.fullmatch(p + r"(?: .*)?", s) for s in spoken) for p in patterns)
+
+
+def said_in_turn(pattern):
+    """Whether what was said, one utterance after another, matches `pattern`."""
+    return lambda spoken: re.search(pattern, " ".join(spoken))
 
 
 def other_orca_runs():
@@ -186,6 +202,9 @@ def main():
                     print(f"--- {name}:\n" + path.read_text(errors="replace")[-3000:])
             spoken = Orca(pathlib.Path(work) / "orca.log").spoken()
             print("--- all that Orca said:\n    " + "\n    ".join(spoken))
+            kept = pathlib.Path("screen_reader.orca.log").absolute()
+            shutil.copy(pathlib.Path(work) / "orca.log", kept)
+            print(f"--- Orca's debug log is kept in {kept}")
     return checks.report()
 
 
@@ -230,7 +249,7 @@ def run(program, session, checks):
                  orca.hears(said("The Tumblex frame", "Number of Dice text")), orca.since_mark())
 
     captions = ["Number of Dice text", "Number of Sides text", "Die Modification text",
-                "Total Modification text", "Roll the Dice push button"]
+                "Total Modification text", "Roll the Dice (push )?button"]
     heard = []
     for caption, keys in [(c, "Tab") for c in captions[1:]] + [(c, "shift+Tab") for c in captions[-2::-1]]:
         orca.set_mark()
@@ -242,7 +261,7 @@ def run(program, session, checks):
     orca.set_mark()
     key(session, "Return")
     checks.check("Enter with no number of dice: the refusal's message",
-                 orca.hears(said("Enter the number of dice to roll", "OK push button")), orca.since_mark())
+                 orca.hears(said("Enter the number of dice to roll", "OK (push )?button")), orca.since_mark())
     orca.set_mark()
     key(session, "Return")
     checks.check("Enter on the box: back in the window, in the emptied entry",
@@ -267,6 +286,10 @@ def run(program, session, checks):
                      8 <= total <= 23 and half == total // 2 and quarter == total // 4, results.group(0))
     stray = [s for s in orca.since_mark() if re.fullmatch(r"-?\d+", s)]
     checks.check("after a roll: no stray number", not stray, orca.since_mark())
+    orca.set_mark()
+    key(session, "Return")
+    checks.check("a second roll is told too", orca.hears(lambda spoken: any(map(RESULTS.search, spoken))),
+                 orca.since_mark())
 
     # As a person types it: Alt held, and once Orca has seen it, F.
     orca.set_mark()
@@ -279,17 +302,23 @@ def run(program, session, checks):
     orca.set_mark()
     key(session, "a")
     checks.check("File, About: the About window read as a dialog, with its name, version and credit",
-                 orca.hears(said("About The Tumblex dialog The Tumblex v1.0 By the Tumblex team")),
+                 orca.hears(said_in_turn(r"About The Tumblex dialog.* The Tumblex v1\.0.* By the Tumblex team")),
                  orca.since_mark())
     # Orca leaves labels of one or two words out of a dialog's reading: the
-    # contact lines come by flat review, line by line.
-    lines = []
-    for keys in ["KP_Up", "KP_Prior", "KP_Prior", "KP_Prior"]:
+    # contact lines come by flat review, line by line. Orca 48 may present
+    # the dialog once more as the menu's last events come in, which starts
+    # the review afresh: then the user reads the lines again.
+    contact_lines = said_in_turn(r"tumblex@example\.org.* https://tumblex\.example\.org/")
+    for _ in range(3):
         orca.set_mark()
-        key(session, keys)
-        lines += orca.hears(lambda spoken: spoken[:1]) or ["(nothing)"]
-    checks.check("flat review: the About window's four lines", lines == [
-        "The Tumblex v1.0", "By the Tumblex team", "tumblex@example.org", "https://tumblex.example.org/"], lines)
+        for keys in ["KP_Up", "KP_Prior", "KP_Prior", "KP_Prior"]:
+            heard_before = len(orca.since_mark())
+            key(session, keys)
+            orca.hears(lambda spoken: len(spoken) > heard_before)
+        if contact_lines(orca.since_mark()):
+            break
+    checks.check("flat review: the About window's contact lines", contact_lines(orca.since_mark()),
+                 orca.since_mark())
 
     heard = said_file.read_text() if said_file.exists() else ""
     checks.check("speech-dispatcher was given the results to say",
