@@ -9,10 +9,12 @@ the focus, as on a desktop), a D-Bus session bus, the AT-SPI bus and
 registry, a speech-dispatcher that writes what it would say to a file, and
 Orca with a private home and a debug log, which records every utterance as
 SPEECH OUTPUT. Each runs in a process group of its own, ended at the end,
-on failure too. Orca runs only once per user: with another Orca running
-this check is skipped (status 77).
+on failure too. Orca runs only once per user: runs of this check take
+turns, and with another Orca of the user's own running it is skipped
+(status 77).
     tests/desktop/screen_reader.py path/to/tumblex
 """
+import fcntl
 import os
 import pathlib
 import re
@@ -99,9 +101,16 @@ class Session:
                 pass
 
     def start_xvfb(self):
-        """An Xvfb on a display number of its own choice. X servers that
-        start at the same moment can pick the same number, and then one of
-        them does not answer: such a server is stopped and another started."""
+        """An Xvfb on a display number of its own choice. Such a server takes
+        no lock file, and one that starts while another is starting can take
+        the other's socket away: the tests' servers start one at a time (as
+        tools/with-xvfb starts them), and one that does not answer is
+        stopped and another started."""
+        with open(pathlib.Path(tempfile.gettempdir()) / f"tumblex-xvfb-{os.getuid()}.lock", "w") as lock:
+            fcntl.flock(lock, fcntl.LOCK_EX)
+            self._start_xvfb()
+
+    def _start_xvfb(self):
         for _ in range(5):
             read, write = os.pipe()
             process = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "800x600x24",
@@ -183,8 +192,26 @@ def other_orca_runs():
                           capture_output=True).returncode == 0
 
 
+def wait_for_turn():
+    """Orca refuses to start while another Orca of the same user runs: runs
+    of this check on one machine, from suites side by side, take turns."""
+    lock = open(pathlib.Path(tempfile.gettempdir()) / f"tumblex-screen-reader-{os.getuid()}.lock", "w")
+
+    def taken():
+        try:
+            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            return True
+        except BlockingIOError:
+            return False
+    return lock if wait_until(taken, seconds=240, interval=0.2) else None
+
+
 def main():
     program = os.path.abspath(sys.argv[1])
+    turn = wait_for_turn()
+    if turn is None:
+        print("FAILED: other runs of this check held the screen reader for 4 minutes")
+        return 1
     if other_orca_runs():
         print("skipped: another Orca runs as this user, and Orca runs only once per user")
         return SKIPPED
