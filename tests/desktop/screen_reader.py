@@ -101,33 +101,19 @@ class Session:
                 pass
 
     def start_xvfb(self):
-        """An Xvfb on a display number of its own choice. Such a server takes
-        no lock file, and one that starts while another is starting can take
-        the other's socket away: the tests' servers start one at a time (as
-        tools/with-xvfb starts them), and one that does not answer is
-        stopped and another started."""
-        with open(pathlib.Path(tempfile.gettempdir()) / f"tumblex-xvfb-{os.getuid()}.lock", "w") as lock:
-            fcntl.flock(lock, fcntl.LOCK_EX)
-            self._start_xvfb()
-
-    def _start_xvfb(self):
-        for _ in range(5):
-            read, write = os.pipe()
-            process = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "800x600x24",
-                                        "-nolisten", "tcp"], pass_fds=[write], start_new_session=True,
-                                       stdout=subprocess.DEVNULL, stderr=self.log("xvfb.log"))
-            os.close(write)
-            with os.fdopen(read) as pipe:
-                number = pipe.readline().strip()
-            display = {"DISPLAY": f":{number}"}
-            if number and subprocess.run(["xdotool", "getdisplaygeometry"], env=display,
-                                         capture_output=True).returncode == 0:
-                self.processes.append(process)
-                self.environment.update(display)
-                return
-            process.kill()
-            process.wait()
-        raise RuntimeError("Xvfb did not start")
+        # -noreset: the server would reset whenever its last client left,
+        # refusing the clients that connect meanwhile (see tools/with-xvfb).
+        read, write = os.pipe()
+        process = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-noreset", "-screen", "0", "800x600x24",
+                                    "-nolisten", "tcp"], pass_fds=[write], start_new_session=True,
+                                   stdout=subprocess.DEVNULL, stderr=self.log("xvfb.log"))
+        self.processes.append(process)
+        os.close(write)
+        with os.fdopen(read) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.environment["DISPLAY"] = f":{number}"
 
     def start_session_bus(self):
         read, write = os.pipe()
@@ -336,8 +322,8 @@ def run(program, session, checks):
     # the dialog once more as the menu's last events come in, which starts
     # the review afresh: then the user reads the lines again.
     contact_lines = said_in_turn(r"tumblex@example\.org.* https://tumblex\.example\.org/")
+    orca.set_mark()
     for _ in range(3):
-        orca.set_mark()
         for keys in ["KP_Up", "KP_Prior", "KP_Prior", "KP_Prior"]:
             heard_before = len(orca.since_mark())
             key(session, keys)
