@@ -214,18 +214,29 @@ def keyboard_entered(log):
     return re.search(r"wl_keyboard[@#]\d+\.enter\(", pathlib.Path(log).read_text(errors="replace"))
 
 
-def open_file_menu(weston, pid):
-    """Alt+F until the menu shows; a busy machine can lose the first."""
+# wl_keyboard.modifiers(serial, depressed, latched, locked, group); Alt is 8.
+MODIFIERS = re.compile(r"wl_keyboard[@#]\d+\.modifiers\(\d+, (\d+),")
+
+
+def open_file_menu(weston, pid, log):
+    """Alt+F until the menu shows; a busy machine can lose the first. As a
+    person types it: Alt held, and F once the program has heard of Alt. As
+    one instant chord, the menu could open and close again at once."""
+    def alt_heard(since):
+        return any(int(m) & 8 for m in MODIFIERS.findall(pathlib.Path(log).read_text(errors="replace"))[since:])
     for _ in range(3):
-        key("alt+f")
+        since = len(MODIFIERS.findall(pathlib.Path(log).read_text(errors="replace")))
+        subprocess.run(["xdotool", "keydown", "alt"], check=True)
+        wait_until(lambda: alt_heard(since), seconds=5)
+        subprocess.run(["xdotool", "key", "f", "keyup", "alt"], check=True)
         if wait_until(lambda: weston.has_popup(pid), seconds=5):
             return True
     return False
 
 
-def menu_command(weston, pid, letter):
+def menu_command(weston, pid, log, letter):
     """Alt+F, then, once the menu shows, the item's access key."""
-    if open_file_menu(weston, pid):
+    if open_file_menu(weston, pid, log):
         key(letter)
 
 
@@ -259,7 +270,7 @@ def end_one_run(program, weston, log, by_close_box):
             how = "File, Exit"
             click(x1 + 150, y1 + 200)
             wait_until(lambda: keyboard_entered(log), seconds=10)
-            if not open_file_menu(weston, tumblex.pid):
+            if not open_file_menu(weston, tumblex.pid, log):
                 return "File, Exit: Alt+F showed no menu"
             ended_at = time.monotonic()
             key("x")
@@ -299,7 +310,7 @@ def native_session(program, entry, work, checks):
         click_along_title_bar(main["rect"])
         click(main["rect"][0] + 150, main["rect"][1] + 200)
         wait_until(lambda: keyboard_entered(log), seconds=10)
-        menu_command(weston, tumblex.pid, "a")
+        menu_command(weston, tumblex.pid, log, "a")
         about = wait_until(lambda: weston.view("About The Tumblex", tumblex.pid))
         checks.check("File, About opens the About window", about is not None)
         if about is not None:
