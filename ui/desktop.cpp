@@ -105,8 +105,9 @@ int EndProgram(int status)
     // Qt can wait in its teardown of a Wayland connection, Qt 6.4 for good
     // and Qt 6.8 still for seconds at times: the main thread waits for the
     // Wayland event thread, which is blocked itself. The event loop has
-    // returned and nothing is left to save, so there the process ends at once. On X11 the teardown runs, since it
-    // hands the clipboard over to the desktop's clipboard manager.
+    // returned and nothing is left to save, so there the process ends at
+    // once. On X11 the teardown runs, since it hands the clipboard over to
+    // the desktop's clipboard manager.
     if (!OnNativeWayland())
         return status;
     std::fflush(nullptr);

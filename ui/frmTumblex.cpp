@@ -65,12 +65,14 @@ QIcon WindowIcon()
     return icon;
 }
 
+const QString resultsNotice = QStringLiteral("ntcResults");
+
 // Screen readers speak an object of the Notification role when it shows,
 // without moving the focus and after what they are saying: the way the
 // results of a roll are read out. Orca of Debian 12 knows no announcements.
 QAccessibleInterface* AccessibleNotice(const QString& /*className*/, QObject* object)
 {
-    if (object->isWidgetType() && object->objectName() == QLatin1String("ntcResults"))
+    if (object->isWidgetType() && object->objectName() == resultsNotice)
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     return nullptr;
 }
@@ -143,7 +145,7 @@ void frmTumblex::createResultsNotice()
     // Named before it joins the window: its accessible interface, made by
     // name, may be made as it joins.
     auto* ntcResults = new QWidget;
-    ntcResults->setObjectName(QStringLiteral("ntcResults"));
+    ntcResults->setObjectName(resultsNotice);
     ntcResults->setParent(this);
     ntcResults->hide();
 }
@@ -212,7 +214,7 @@ void frmTumblex::cmdRoll_Click()
 
 void frmTumblex::announceResults()
 {
-    auto* ntcResults = findChild<QWidget*>(QStringLiteral("ntcResults"), Qt::FindDirectChildrenOnly);
+    auto* ntcResults = findChild<QWidget*>(resultsNotice, Qt::FindDirectChildrenOnly);
     ntcResults->setAccessibleName(tr("Total %1, half %2, quarter %3")
                                       .arg(result(roll::lblTotal)->text(), result(roll::lblHalf)->text(),
                                            result(roll::lblQuarter)->text()));

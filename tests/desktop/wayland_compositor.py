@@ -222,12 +222,12 @@ def open_file_menu(weston, pid, log):
     """Alt+F until the menu shows; a busy machine can lose the first. As a
     person types it: Alt held, and F once the program has heard of Alt. As
     one instant chord, the menu could open and close again at once."""
-    def alt_heard(since):
-        return any(int(m) & 8 for m in MODIFIERS.findall(pathlib.Path(log).read_text(errors="replace"))[since:])
+    def modifiers():
+        return MODIFIERS.findall(pathlib.Path(log).read_text(errors="replace"))
     for _ in range(3):
-        since = len(MODIFIERS.findall(pathlib.Path(log).read_text(errors="replace")))
+        since = len(modifiers())
         subprocess.run(["xdotool", "keydown", "alt"], check=True)
-        wait_until(lambda: alt_heard(since), seconds=5)
+        wait_until(lambda: any(int(m) & 8 for m in modifiers()[since:]), seconds=5)
         subprocess.run(["xdotool", "key", "f", "keyup", "alt"], check=True)
         if wait_until(lambda: weston.has_popup(pid), seconds=5):
             return True
