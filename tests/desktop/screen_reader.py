@@ -100,33 +100,32 @@ class Session:
             except ProcessLookupError:
                 pass
 
+    def start_reporting(self, command, log, what):
+        """Starts a server that writes one line, its address, to the file
+        descriptor put in place of {fd} in `command`; returns that line."""
+        read, write = os.pipe()
+        process = subprocess.Popen([part.format(fd=write) for part in command], pass_fds=[write],
+                                   start_new_session=True, env=self.environment,
+                                   stdout=subprocess.DEVNULL, stderr=self.log(log))
+        self.processes.append(process)
+        os.close(write)
+        with os.fdopen(read) as pipe:
+            line = pipe.readline().strip()
+        if not line:
+            raise RuntimeError(f"{what} did not start")
+        return line
+
     def start_xvfb(self):
         # -noreset: the server would reset whenever its last client left,
         # refusing the clients that connect meanwhile (see tools/with-xvfb).
-        read, write = os.pipe()
-        process = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-noreset", "-screen", "0", "800x600x24",
-                                    "-nolisten", "tcp"], pass_fds=[write], start_new_session=True,
-                                   stdout=subprocess.DEVNULL, stderr=self.log("xvfb.log"))
-        self.processes.append(process)
-        os.close(write)
-        with os.fdopen(read) as pipe:
-            number = pipe.readline().strip()
-        if not number:
-            raise RuntimeError("Xvfb did not start")
+        number = self.start_reporting(["Xvfb", "-displayfd", "{fd}", "-noreset", "-screen", "0", "800x600x24",
+                                       "-nolisten", "tcp"], "xvfb.log", "Xvfb")
         self.environment["DISPLAY"] = f":{number}"
 
     def start_session_bus(self):
-        read, write = os.pipe()
-        process = subprocess.Popen(["dbus-daemon", "--session", "--nofork", f"--print-address={write}"],
-                                   pass_fds=[write], start_new_session=True, env=self.environment,
-                                   stdout=subprocess.DEVNULL, stderr=self.log("dbus.log"))
-        self.processes.append(process)
-        os.close(write)
-        with os.fdopen(read) as pipe:
-            address = pipe.readline().strip()
-        if not address:
-            raise RuntimeError("the D-Bus session bus did not start")
-        self.environment["DBUS_SESSION_BUS_ADDRESS"] = address
+        self.environment["DBUS_SESSION_BUS_ADDRESS"] = self.start_reporting(
+            ["dbus-daemon", "--session", "--nofork", "--print-address={fd}"], "dbus.log",
+            "the D-Bus session bus")
 
     def has_window_manager(self):
         found = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.environment,
@@ -155,6 +154,13 @@ class Orca:
 
     def set_mark(self):
         self.mark = len(self.spoken())
+
+    def handled(self, event):
+        """How many `event`s Orca has finished handling: Orca 43 logs
+        "^^^^^ PROCESS OBJECT EVENT name ^^^^^", Orca 48 "^^^^^ FINISHED
+        PRIORITY-n OBJECT EVENT NAME ^^^^^"."""
+        end = re.compile(r"\^{5} (?:PROCESS|FINISHED PRIORITY-\d+) OBJECT EVENT " + re.escape(event), re.I)
+        return sum(1 for line in self.lines() if end.match(line))
 
     def hears(self, condition, seconds=20):
         """Waits until what was said since the mark meets `condition`."""
@@ -194,7 +200,7 @@ def wait_for_turn():
 
 def main():
     program = os.path.abspath(sys.argv[1])
-    turn = wait_for_turn()
+    turn = wait_for_turn()  # held, and so locked, until the check ends
     if turn is None:
         print("FAILED: other runs of this check held the screen reader for 4 minutes")
         return 1
@@ -280,12 +286,16 @@ def run(program, session, checks):
     checks.check("Enter on the box: back in the window, in the emptied entry",
                  orca.hears(said("Number of Dice text")), orca.since_mark())
 
-    # Typed as a person types, each key once Orca has told the last one.
+    # Typed as a person types, each key once Orca has told the last one and
+    # handled the text it put in: on a busy machine that event could come
+    # after Enter, and Orca would read out the new text as if pasted.
     for digit, caption in [("3", "Number of Sides text"), ("6", "Die Modification text"),
                            ("1", "Total Modification text"), ("2", None)]:
         orca.set_mark()
+        inserted = orca.handled("object:text-changed:insert")
         key(session, digit)
         orca.hears(said(digit))
+        wait_until(lambda: orca.handled("object:text-changed:insert") > inserted)
         if caption:
             orca.set_mark()
             key(session, "Tab")
@@ -304,14 +314,28 @@ def run(program, session, checks):
     checks.check("a second roll is told too", orca.hears(lambda spoken: any(map(RESULTS.search, spoken))),
                  orca.since_mark())
 
-    # As a person types it: Alt held, and once Orca has seen it, F.
+    # As a person types it: Alt held, F once Orca has seen Alt, and Alt let
+    # go once the menu is open. A busy machine can lose the first.
+    def xdotool(*args):
+        subprocess.run(["xdotool", *args], env=session.environment, check=True)
+
+    def alt_presses():
+        return sum(1 for line in orca.lines() if "Alt_L" in line)
+
+    def at_about(spoken):
+        return any("About" in s for s in spoken)
     orca.set_mark()
-    alt_presses = len([line for line in orca.lines() if "Alt_L" in line])
-    subprocess.run(["xdotool", "keydown", "alt"], env=session.environment, check=True)
-    wait_until(lambda: len([line for line in orca.lines() if "Alt_L" in line]) > alt_presses)
-    subprocess.run(["xdotool", "key", "f", "keyup", "alt"], env=session.environment, check=True)
-    checks.check("Alt+F: the File menu, at About", orca.hears(lambda spoken: any("About" in s for s in spoken)),
-                 orca.since_mark())
+    for _ in range(3):
+        before = alt_presses()
+        xdotool("keydown", "alt")
+        wait_until(lambda: alt_presses() > before)
+        xdotool("key", "f")
+        menu_open = orca.hears(at_about, seconds=10)
+        xdotool("keyup", "alt")
+        if menu_open:
+            break
+        key(session, "Escape")
+    checks.check("Alt+F: the File menu, at About", orca.hears(at_about), orca.since_mark())
     orca.set_mark()
     key(session, "a")
     checks.check("File, About: the About window read as a dialog, with its name, version and credit",
@@ -334,9 +358,10 @@ def run(program, session, checks):
                  orca.since_mark())
 
     heard = said_file.read_text() if said_file.exists() else ""
+    given = RESULTS.search(heard)
     checks.check("speech-dispatcher was given the results to say",
-                 RESULTS.search(heard) and RESULTS.search(heard).group(0) == results.group(0) if results else False,
-                 heard[-500:])
+                 given is not None and results is not None and given.group(0) == results.group(0), heard[-500:])
+
 
 if __name__ == "__main__":
     sys.exit(main())
