@@ -96,6 +96,12 @@ void frmAbout::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
+void frmAbout::closeEvent(QCloseEvent* event)
+{
+    if (!EndProgramOnLastClose(this, event))
+        QWidget::closeEvent(event);
+}
+
 void frmAbout::mousePressEvent(QMouseEvent* event)
 {
     if (!MoveByOwnTitleBar(this, event))

@@ -198,6 +198,12 @@ void frmTumblex::showCriticalMessage(std::string_view message)
     box.exec();
 }
 
+void frmTumblex::closeEvent(QCloseEvent* event)
+{
+    if (!EndProgramOnLastClose(this, event))
+        QMainWindow::closeEvent(event);
+}
+
 void frmTumblex::mousePressEvent(QMouseEvent* event)
 {
     if (!MoveByOwnTitleBar(this, event))
