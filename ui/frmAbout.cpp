@@ -104,5 +104,5 @@ void frmAbout::mousePressEvent(QMouseEvent* event)
 
 QString frmAbout::title()
 {
-    return QStringLiteral("About The Tumblex");
+    return tr("About The Tumblex");
 }
