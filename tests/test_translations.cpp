@@ -125,7 +125,7 @@ void TestTranslations::addLanguages()
     QTest::addColumn<QString>("notice");
 
     QTest::newRow("de") << "de_DE" << "Würfeln"
-                        << "Geben Sie die Anzahl der Würfel ein, die geworfen werden sollen."
+                        << "Geben Sie die Anzahl der zu werfenden Würfel ein."
                         << "Über The Tumblex" << "Wurf 5, Hälfte 2, Viertel 1";
     QTest::newRow("es") << "es_ES" << "Tirar dados" << "Introduzca el número de dados que quiere tirar."
                         << "Acerca de The Tumblex" << "Total 5, mitad 2, cuarto 1";
@@ -164,6 +164,15 @@ void TestTranslations::languages()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(window.windowTitle(), QString("The Tumblex"));
     QCOMPARE(window.findChild<QPushButton*>("cmdRoll")->text(), roll);
+    // Each item of the File menu has an access key of its own.
+    QStringList keys;
+    const auto items = window.findChild<QMenu*>("mnuFile")->actions();
+    for (const QAction* item : items) {
+        if (!item->isSeparator())
+            keys.append(QKeySequence::mnemonic(item->text()).toString());
+    }
+    const QString shown = keys.join(u' ');
+    QVERIFY2(!keys.contains(QString()) && keys.removeDuplicates() == 0, qPrintable(shown));
 
     auto* txtNum = window.findChild<QLineEdit*>("txtNum");
     SeenMessageBox seen;

@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>Ü&amp;ber</translation>
+        <translation>&amp;Über</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -89,7 +89,7 @@
     <name>modErrorCheck</name>
     <message>
         <source>Enter the number of dice to roll.</source>
-        <translation>Geben Sie die Anzahl der Würfel ein, die geworfen werden sollen.</translation>
+        <translation>Geben Sie die Anzahl der zu werfenden Würfel ein.</translation>
     </message>
     <message>
         <source>The number of dice must not exceed 32767.</source>
