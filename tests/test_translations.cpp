@@ -279,8 +279,9 @@ void TestTranslations::textsFit_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::newRow("en") << "C";
-    for (const char* locale : {"de", "es", "fr", "it", "nl", "pl", "pt_BR"})
-        QTest::newRow(locale) << locale;
+    const QStringList languages = QStringLiteral(TUMBLEX_LANGUAGES).split(u',');
+    for (const QString& language : languages)
+        QTest::newRow(qPrintable(language)) << language;
 }
 
 // Every text fits its box at the window's fitted font, in a font no smaller

@@ -119,6 +119,10 @@ def main():
 
         for language, copy in zip(languages, copies):
             catalogue = translations / f"tumblex_{language}.ts"
+            # The program loads Qt's own catalogue for the language the file names.
+            named = ElementTree.parse(catalogue).getroot().get("language") or ""
+            if named.split("_")[0] != language.split("_")[0]:
+                problems.append(f"{catalogue.name}: names its language {named!r}, not {language!r}")
             problems += problems_of(catalogue.name, ts_messages(copy), ts_messages(catalogue))
             po = po_messages(translations / f"{language}.po")
             if None in po:
