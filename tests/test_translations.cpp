@@ -23,13 +23,15 @@ namespace {
 const QString widestResult = QStringLiteral("-1073709057");
 
 // What Qt's own catalogue for `language` says for a text of Qt's, read
-// straight from the system's file: what the program's widgets must show.
+// straight from its file, compiled in or the system's: what the program's
+// widgets must show.
 QString QtText(const QString& language, const char* context, const char* source)
 {
+    const QString name = QStringLiteral("qtbase_") + language;
+    const QString system = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     QTranslator qt;
-    if (!qt.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return QStringLiteral("(no qtbase_%1.qm in %2: apt-get install qt6-translations-l10n)")
-            .arg(language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (!qt.load(name, QStringLiteral(":/i18n")) && !qt.load(name, system))
+        return QStringLiteral("(no %1.qm in %2: apt-get install qt6-translations-l10n)").arg(name, system);
     return qt.translate(context, source);
 }
 
@@ -257,6 +259,9 @@ void TestTranslations::localeFromEnvironment_data()
 // process of its own, since Qt reads the system's locale once.
 void TestTranslations::localeFromEnvironment()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("Only on Unix do these variables set the locale");
+#endif
     QFETCH(QStringList, environment);
     QFETCH(QString, roll);
     QProcessEnvironment settings = QProcessEnvironment::systemEnvironment();
@@ -268,7 +273,9 @@ void TestTranslations::localeFromEnvironment()
         settings.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
     QProcess child;
     child.setProcessEnvironment(settings);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--print-roll-button")});
+    // On the platform this test runs on, however it was named.
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("-platform"), QGuiApplication::platformName(), QStringLiteral("--print-roll-button")});
     QVERIFY2(child.waitForFinished(60000), "the child process did not end within a minute");
     const QString errors = QString::fromLocal8Bit(child.readAllStandardError());
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(errors));

@@ -31,7 +31,7 @@
     </message>
     <message>
         <source>Number of Sides</source>
-        <translation>Nombre de faces</translation>
+        <translation>Faces par dé</translation>
     </message>
     <message>
         <source>Die Modification</source>

@@ -57,7 +57,7 @@
     <message>
         <source>Half</source>
         <extracomment>As narrow as the caption &quot;Total&quot;.</extracomment>
-        <translation>Połowa</translation>
+        <translation>Pół</translation>
     </message>
     <message>
         <source>1/4 the Total</source>
