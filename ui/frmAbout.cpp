@@ -110,5 +110,5 @@ void frmAbout::mousePressEvent(QMouseEvent* event)
 
 QString frmAbout::title()
 {
-    return QStringLiteral("About The Tumblex");
+    return tr("About The Tumblex");
 }

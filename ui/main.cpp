@@ -1,7 +1,9 @@
 #include "ui/desktop.h"
 #include "ui/frmTumblex.h"
+#include "ui/translations.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char* argv[])
 {
@@ -13,6 +15,7 @@ int main(int argc, char* argv[])
     // Wayland compositors match the window to its desktop entry, and so to
     // its icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(TUMBLEX_APP_ID));
+    LoadTranslations(QLocale::system());
 
     frmTumblex window;
     window.show();
