@@ -85,7 +85,7 @@ QStringList TextsCutOff(const QWidget* container)
 // what its environment's locale asks for, as its start does.
 int PrintRollButton()
 {
-    LoadTranslations(QLocale::system());
+    LoadTranslations(UserLocale());
     frmTumblex window;
     std::fputs(window.findChild<QPushButton*>(QStringLiteral("cmdRoll"))->text().toUtf8().constData(), stdout);
     return 0;
@@ -253,6 +253,12 @@ void TestTranslations::localeFromEnvironment_data()
                                                             << "Lancia i dadi";
     QTest::newRow("English first in LANGUAGE") << QStringList{"LANGUAGE=en:de", "LANG=de_DE.UTF-8"}
                                                << "Roll the Dice";
+    // As for gettext's programs, LANGUAGE does not count where messages are C.
+    QTest::newRow("LANG=C despite LANGUAGE") << QStringList{"LANGUAGE=de", "LANG=C"} << "Roll the Dice";
+    QTest::newRow("LC_ALL=C.UTF-8 despite LANGUAGE")
+        << QStringList{"LANGUAGE=fr:de", "LC_ALL=C.UTF-8", "LANG=de_DE.UTF-8"} << "Roll the Dice";
+    QTest::newRow("LC_MESSAGES=POSIX despite LANGUAGE")
+        << QStringList{"LANGUAGE=it", "LC_MESSAGES=POSIX", "LANG=it_IT.UTF-8"} << "Roll the Dice";
 }
 
 // The program's start as the environment sets the locale: each case in a

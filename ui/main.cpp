@@ -3,7 +3,6 @@
 #include "ui/translations.h"
 
 #include <QApplication>
-#include <QLocale>
 
 int main(int argc, char* argv[])
 {
@@ -15,7 +14,7 @@ int main(int argc, char* argv[])
     // Wayland compositors match the window to its desktop entry, and so to
     // its icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(TUMBLEX_APP_ID));
-    LoadTranslations(QLocale::system());
+    LoadTranslations(UserLocale());
 
     frmTumblex window;
     window.show();

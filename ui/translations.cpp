@@ -34,6 +34,20 @@ bool EnglishFirst(const QLocale& locale)
 
 } // namespace
 
+QLocale UserLocale()
+{
+    // The first of these that is set names the locale of messages.
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray name = qgetenv(variable);
+        if (name.isEmpty())
+            continue;
+        if (name == "C" || name == "POSIX" || name.startsWith("C."))
+            return QLocale::c();
+        break;
+    }
+    return QLocale::system();
+}
+
 bool LoadTranslations(const QLocale& locale)
 {
     if (EnglishFirst(locale))
