@@ -226,16 +226,21 @@ MODIFIERS = re.compile(r"wl_keyboard[@#]\d+\.modifiers\(\d+, (\d+),")
 
 def open_file_menu(weston, pid, log):
     """Alt+F as a person types it: Alt held, F once the program has heard
-    of Alt, then Alt let go; as one instant chord, the menu could open and
-    close again at once. Returns what went wrong, or "" once the menu shows."""
+    of Alt, and both let go once the menu shows. Weston 10 refuses a menu
+    whose grab comes after any later key event, a release too (it checks
+    the grab's serial against the keyboard's newest), so keys let go before
+    a busy program has asked for the menu would close it at once. Returns
+    what went wrong, or "" once the menu shows."""
     since = len(MODIFIERS.findall(protocol_log(log)))
     subprocess.run(["xdotool", "keydown", "alt"], check=True)
     heard_alt = wait_until(lambda: any(int(m) & 8 for m in MODIFIERS.findall(protocol_log(log))[since:]))
     if not heard_alt:
         subprocess.run(["xdotool", "keyup", "alt"], check=True)
         return "the program did not hear Alt held"
-    subprocess.run(["xdotool", "key", "f", "keyup", "alt"], check=True)
-    if not wait_until(lambda: weston.has_popup(pid)):
+    subprocess.run(["xdotool", "keydown", "f"], check=True)
+    shown = wait_until(lambda: weston.has_popup(pid))
+    subprocess.run(["xdotool", "keyup", "f", "keyup", "alt"], check=True)
+    if not shown:
         return "Alt+F showed no menu"
     # A person presses the item's key once the menu is drawn. Qt 6.4 can
     # abort as it takes down a surface whose drawing the compositor is just
