@@ -14,6 +14,7 @@ turns, and with another Orca of the user's own running it is skipped
 (status 77).
     tests/desktop/screen_reader.py path/to/tumblex
 """
+import ctypes
 import fcntl
 import os
 import pathlib
@@ -52,6 +53,16 @@ SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)\.?'(?=[\[{\s]|$)")
 RESULTS = re.compile(r"Total (-?\d+), half (-?\d+), quarter (-?\d+)")
 
 
+PR_SET_PDEATHSIG = 1
+
+
+def die_with_test():
+    """Run in each server as it starts: should this test itself be killed
+    (by ctest's timeout, say), the server is ended too, rather than left
+    running, where an Orca left over would make every later run skip."""
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
 class Session:
     """The processes of the desktop, each in its own process group."""
 
@@ -76,6 +87,7 @@ class Session:
 
     def start(self, command, log, **extra):
         process = subprocess.Popen(command, env=dict(self.environment, **extra), start_new_session=True,
+                                   preexec_fn=die_with_test,
                                    stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
         self.processes.append(process)
         return process
@@ -105,7 +117,7 @@ class Session:
         descriptor put in place of {fd} in `command`; returns that line."""
         read, write = os.pipe()
         process = subprocess.Popen([part.format(fd=write) for part in command], pass_fds=[write],
-                                   start_new_session=True, env=self.environment,
+                                   start_new_session=True, preexec_fn=die_with_test, env=self.environment,
                                    stdout=subprocess.DEVNULL, stderr=self.log(log))
         self.processes.append(process)
         os.close(write)
