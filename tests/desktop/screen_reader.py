@@ -178,6 +178,20 @@ class Orca:
         end = re.compile(r"\^{5} (?:PROCESS|FINISHED PRIORITY-\d+) OBJECT EVENT " + re.escape(event), re.I)
         return sum(1 for line in self.lines() if end.match(line))
 
+    def handled_activation(self, window):
+        """Whether Orca has taken up a window:activate event of `window`
+        (Orca 43 writes "[dialog | name]", Orca 48 "[dialog: 'name']")."""
+        return any("EVENT MANAGER: Dequeued window:activate" in line and window in line for line in self.lines())
+
+    def events_waiting(self):
+        """How many of the events Orca has queued it has not yet taken up."""
+        lines = self.lines()
+        return (sum(" - EVENT MANAGER: Queueing " in line for line in lines)
+                - sum(" - EVENT MANAGER: Dequeued " in line for line in lines))
+
+    def has_no_event_waiting(self):
+        return self.events_waiting() == 0
+
     def hears(self, condition, seconds=20):
         """Waits until what was said since the mark meets `condition`."""
         return wait_until(lambda: condition(self.since_mark()), seconds=seconds)
@@ -330,7 +344,7 @@ def run(program, session, checks):
                  orca.since_mark())
 
     # As a person types it: Alt held, F once Orca has seen Alt, and Alt let
-    # go once the menu is open. A busy machine can lose the first.
+    # go once the menu is open.
     def xdotool(*args):
         subprocess.run(["xdotool", *args], env=session.environment, check=True)
 
@@ -340,35 +354,35 @@ def run(program, session, checks):
     def at_about(spoken):
         return any("About" in s for s in spoken)
     orca.set_mark()
-    for _ in range(3):
-        before = alt_presses()
-        xdotool("keydown", "alt")
-        wait_until(lambda: alt_presses() > before)
-        xdotool("key", "f")
-        menu_open = orca.hears(at_about, seconds=10)
-        xdotool("keyup", "alt")
-        if menu_open:
-            break
-        key(session, "Escape")
-    checks.check("Alt+F: the File menu, at About", orca.hears(at_about), orca.since_mark())
+    before = alt_presses()
+    xdotool("keydown", "alt")
+    saw_alt = wait_until(lambda: alt_presses() > before)
+    xdotool("key", "f")
+    menu_open = orca.hears(at_about)
+    xdotool("keyup", "alt")
+    checks.check("Orca sees Alt held", saw_alt)
+    if not checks.check("Alt+F: the File menu, at About", menu_open, orca.since_mark()):
+        return
     orca.set_mark()
     key(session, "a")
     checks.check("File, About: the About window read as a dialog, with its name, version and credit",
                  orca.hears(said_in_turn(r"About The Tumblex dialog.* The Tumblex v1\.0.* By the Tumblex team")),
                  orca.since_mark())
+    # The window manager makes About the active window while the menu's last
+    # events still come in, and Orca 48 may present the menu's item and the
+    # dialog again for those: the review starts once Orca has handled About's
+    # activation and every event it had by then.
+    checks.check("Orca has handled About's activation and every event before it",
+                 wait_until(lambda: orca.handled_activation("About The Tumblex") and orca.has_no_event_waiting()),
+                 f"{orca.events_waiting()} events waiting")
     # Orca leaves labels of one or two words out of a dialog's reading: the
-    # contact lines come by flat review, line by line. Orca 48 may present
-    # the dialog once more as the menu's last events come in, which starts
-    # the review afresh: then the user reads the lines again.
+    # contact lines come by flat review, line by line.
     contact_lines = said_in_turn(r"tumblex@example\.org.* https://tumblex\.example\.org/")
     orca.set_mark()
-    for _ in range(3):
-        for keys in ["KP_Up", "KP_Prior", "KP_Prior", "KP_Prior"]:
-            heard_before = len(orca.since_mark())
-            key(session, keys)
-            orca.hears(lambda spoken: len(spoken) > heard_before)
-        if contact_lines(orca.since_mark()):
-            break
+    for keys in ["KP_Up", "KP_Prior", "KP_Prior", "KP_Prior"]:
+        heard_before = len(orca.since_mark())
+        key(session, keys)
+        orca.hears(lambda spoken: len(spoken) > heard_before)
     checks.check("flat review: the About window's contact lines", contact_lines(orca.since_mark()),
                  orca.since_mark())
 
