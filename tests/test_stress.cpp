@@ -31,6 +31,15 @@ std::size_t HeapInUse()
     QPixmapCache::clear();
 #if defined(__SANITIZE_ADDRESS__)
     return __sanitizer_get_current_allocated_bytes();
+#elif defined(_WIN32)
+    // The C run-time's heap, block by block.
+    std::size_t used = 0;
+    _HEAPINFO block{};
+    while (_heapwalk(&block) == _HEAPOK) {
+        if (block._useflag == _USEDENTRY)
+            used += block._size;
+    }
+    return used;
 #else
     return mallinfo2().uordblks;
 #endif

@@ -6,9 +6,12 @@
 class QWidget;
 
 // The frame of both windows: a caption and a close box, no minimise or
-// maximise button (the windows also keep a fixed size).
+// maximise button (the windows also keep a fixed size). Windows gives a
+// window a sizing border unless it has the thin border of a fixed dialog;
+// other systems ignore that hint.
 inline constexpr Qt::WindowFlags fixedFrame = Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+                                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                                              | Qt::MSWindowsFixedSizeDialogHint;
 
 // A place given in twips, in logical pixels: a twip is 1/15 of a pixel.
 QRect Twips(int left, int top, int width, int height);
