@@ -9,6 +9,8 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY "The Tumblex")
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "The Tumblex")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
+# The files stand at the top of the ZIP's one folder and of the installation.
+set(CPACK_PACKAGING_INSTALL_PREFIX "")
 
 # The installer: under Program Files (not the 32-bit one), a Start-menu
 # entry, and an entry in Add/Remove Programs with the program's own icon.
@@ -35,10 +37,13 @@ endif()
 file(READ ${nsis_template} template)
 string(REPLACE ";--------------------------------\n; You must define these values"
     "  Target amd64-unicode\n\n;--------------------------------\n; You must define these values" template "${template}")
-if(NOT template MATCHES "Target amd64-unicode")
-    message(FATAL_ERROR "${nsis_template} is not laid out as expected: the installer would be a 32-bit one")
+# Its uninstaller leaves the maker's own key once it is empty.
+set(vendor_key [[DeleteRegKey /ifempty SHCTX "Software\@CPACK_PACKAGE_VENDOR@\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@"]])
+string(REPLACE "${vendor_key}" "${vendor_key}\n  DeleteRegKey /ifempty SHCTX \"Software\\@CPACK_PACKAGE_VENDOR@\"" template "${template}")
+if(NOT template MATCHES "Target amd64-unicode" OR NOT template MATCHES "DeleteRegKey /ifempty SHCTX \"Software\\\\@CPACK_PACKAGE_VENDOR@\"")
+    message(FATAL_ERROR "${nsis_template} is not laid out as expected: the installer would be a 32-bit one, or leave a key behind")
 endif()
-file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/nsis/NSIS.template.in CONTENT "${template}")
+file(WRITE ${PROJECT_BINARY_DIR}/nsis/NSIS.template.in "${template}")
 list(PREPEND CMAKE_MODULE_PATH ${PROJECT_BINARY_DIR}/nsis)
 
 # The same bytes from the same source: each packaged file carries the
@@ -57,7 +62,7 @@ execute_process(COMMAND touch -h -d @@TUMBLEX_SOURCE_DATE_EPOCH@ ${staged} COMMA
 ]] @ONLY)
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_BINARY_DIR}/CPackSourceDates.cmake)
 if(TUMBLEX_STRIP_NONDETERMINISM)
-    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/CPackNormalise.cmake CONTENT [[
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/CPackNormaliseZip.cmake CONTENT [[
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
     if(package MATCHES "\\.zip$")
         execute_process(COMMAND "@TUMBLEX_STRIP_NONDETERMINISM@" --type zip
@@ -65,6 +70,8 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     endif()
 endforeach()
 ]] @ONLY)
+    set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_BINARY_DIR}/CPackNormaliseZip.cmake)
 else()
+    set(CPACK_POST_BUILD_SCRIPTS "")
     message(STATUS "strip-nondeterminism not found: the ZIP's members will carry the build's time zone")
 endif()
