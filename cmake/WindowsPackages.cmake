@@ -35,8 +35,12 @@ if(NOT EXISTS ${nsis_template})
     set(nsis_template ${CMAKE_ROOT}/Modules/NSIS.template.in)
 endif()
 file(READ ${nsis_template} template)
+# It stores no file's date either, which would be the time of the packaging
+# for the files CPack writes itself: the installed files take the
+# installation's time.
 string(REPLACE ";--------------------------------\n; You must define these values"
-    "  Target amd64-unicode\n\n;--------------------------------\n; You must define these values" template "${template}")
+    "  Target amd64-unicode\n  SetDateSave off\n\n;--------------------------------\n; You must define these values"
+    template "${template}")
 # Its uninstaller leaves the maker's own key once it is empty.
 set(vendor_key [[DeleteRegKey /ifempty SHCTX "Software\@CPACK_PACKAGE_VENDOR@\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@"]])
 string(REPLACE "${vendor_key}" "${vendor_key}\n  DeleteRegKey /ifempty SHCTX \"Software\\@CPACK_PACKAGE_VENDOR@\"" template "${template}")
@@ -47,8 +51,8 @@ file(WRITE ${PROJECT_BINARY_DIR}/nsis/NSIS.template.in "${template}")
 list(PREPEND CMAKE_MODULE_PATH ${PROJECT_BINARY_DIR}/nsis)
 
 # The same bytes from the same source: each packaged file carries the
-# source's date, which the installer stores with it, and the ZIP's members
-# are put in order with the source's date and no time zone or owner.
+# source's date, and the ZIP's members are put in order with the source's
+# date and no time zone or owner.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/CPackWindows.cmake CONTENT [[
 set(ENV{SOURCE_DATE_EPOCH} @TUMBLEX_SOURCE_DATE_EPOCH@)
 if(CPACK_GENERATOR STREQUAL "NSIS")
