@@ -44,9 +44,15 @@ void KeepOffTaskbar(QWidget* /*window*/) {}
 
 void Announce(QWidget* notice)
 {
-    // Qt's UI Automation bridge raises a notification event, which screen
-    // readers speak after what they are saying, for a change of value to a
-    // text; it passes no other event of a notice on.
+    // Screen readers speak a UI Automation notification event after what
+    // they are saying. Qt's bridge raises one for an announcement from Qt
+    // 6.8 on; before, only for a change of value to a text, which Qt 6.8
+    // passes on as a mere change of the value property.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(notice, notice->accessibleName());
+    QAccessible::updateAccessibility(&announcement);
+#else
     QAccessibleValueChangeEvent changed(notice, notice->accessibleName());
     QAccessible::updateAccessibility(&changed);
+#endif
 }
