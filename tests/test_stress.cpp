@@ -72,9 +72,11 @@ void TestStress::tenThousandRolls()
         }
     };
 
-    // Warm up every cache a roll or a refusal fills once.
+    // Warm up every cache a roll or a refusal fills once, the heap's own
+    // too: Windows' heap (and Wine 10's) groups small blocks of a size only
+    // once many of them were asked for, and counts a group as in use.
     rolls(1000);
-    refusals(20);
+    refusals(100);
     const std::size_t before = HeapInUse();
     rolls(9000);
     refusals(100);
