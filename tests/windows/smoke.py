@@ -84,8 +84,13 @@ def step(what, condition, seconds=30.0):
 
 def open_menu(main):
     """Alt+F in the main window, once it has the keyboard; returns the
-    menu's window once it shows."""
-    subprocess.run(["xdotool", "windowactivate", main], capture_output=True)
+    menu's window once it shows. A click brings the main window to the
+    front: Wine keeps the X focus there while its own focus is in the
+    About window, which it frames itself, so a window manager's activation
+    of the main window can be a no-op. The click, in the client area's
+    empty lower right corner, comes after the program has handled all that
+    came before it."""
+    subprocess.run(["xdotool", "mousemove", "--window", main, "210", "237", "click", "1"], check=True)
     step("the main window is active again", lambda: is_active(main))
     before = visible()
     key("alt+f")
