@@ -61,7 +61,8 @@ reproducible: deps-test
 
 # The benchmarks: the roll against its generator, reading long entries, the
 # real button's latency, and start-up against a bare Qt window under Xvfb,
-# in instructions (callgrind) and in time.
+# in instructions (callgrind) and in time; in instructions also in English
+# and in German in the same kind of locale, for what a translation costs.
 BENCH_FLAGS ?= --benchmark_repetitions=15 --benchmark_enable_random_interleaving=true \
 	--benchmark_report_aggregates_only=true
 bench: deps-bench
@@ -70,6 +71,8 @@ bench: deps-bench
 	$(BUILD)/bench/bench_read_number
 	$(BUILD)/bench/bench_roll_latency $(BENCH_FLAGS)
 	tools/bench-instructions $(BUILD) 2
+	tools/bench-instructions $(BUILD) 2 en_US.UTF-8
+	tools/bench-instructions $(BUILD) 2 de_DE.UTF-8
 	tools/bench-startup $(BUILD) 45
 
 # dieharder on the random source's raw output.

@@ -3,6 +3,11 @@
 #include <string>
 #include <string_view>
 
+// Marks an English message of the dice logic for the translators: Qt's
+// lupdate reads it as QT_TRANSLATE_NOOP and files the text under `context`.
+// The window shows each message translated from the context "modErrorCheck".
+#define ROLL_TRANSLATE_NOOP(context, text) text
+
 namespace roll {
 
 // The names of the main window's controls that the dice logic reaches.
@@ -27,7 +32,8 @@ public:
     virtual void focusEntry(std::string_view entry) = 0;
     virtual void setResultCaption(std::string_view result, std::string_view caption) = 0;
     // A modal box with a stop icon and one OK button, captioned with the
-    // program's title; returns once the user has dismissed it.
+    // program's title; returns once the user has dismissed it. `message` is
+    // one marked with ROLL_TRANSLATE_NOOP, shown in the user's language.
     virtual void showCriticalMessage(std::string_view message) = 0;
 };
 

@@ -36,11 +36,13 @@ void RejectEntry(roll::RollForm& frmTumblex, std::string_view entry, std::string
 
 std::int16_t CheckForErrors(roll::RollForm& frmTumblex)
 {
-    if (CountRejected(frmTumblex, roll::txtNum, "Enter the number of dice to roll.",
-                      "The number of dice must not exceed 32767."))
+    if (CountRejected(frmTumblex, roll::txtNum,
+                      ROLL_TRANSLATE_NOOP("modErrorCheck", "Enter the number of dice to roll."),
+                      ROLL_TRANSLATE_NOOP("modErrorCheck", "The number of dice must not exceed 32767.")))
         return 1;
-    if (CountRejected(frmTumblex, roll::txtSides, "Enter the number of sides on the dice.",
-                      "The number of sides on the dice must not exceed 32767."))
+    if (CountRejected(frmTumblex, roll::txtSides,
+                      ROLL_TRANSLATE_NOOP("modErrorCheck", "Enter the number of sides on the dice."),
+                      ROLL_TRANSLATE_NOOP("modErrorCheck", "The number of sides on the dice must not exceed 32767.")))
         return 1;
     return 0;
 }

@@ -40,11 +40,13 @@ void cmdRoll_Click(RollForm& frmTumblex, RandomSource& random)
     if (modErrorCheck::CheckForErrors(frmTumblex) != 0)
         return;
     const auto dieModifier = AcceptedModifier(
-        frmTumblex, txtDieMod, "The die modification must be between -32768 and 32767.");
+        frmTumblex, txtDieMod,
+        ROLL_TRANSLATE_NOOP("modErrorCheck", "The die modification must be between -32768 and 32767."));
     if (!dieModifier)
         return;
     const auto totalModifier = AcceptedModifier(
-        frmTumblex, txtRollMod, "The total modification must be between -32768 and 32767.");
+        frmTumblex, txtRollMod,
+        ROLL_TRANSLATE_NOOP("modErrorCheck", "The total modification must be between -32768 and 32767."));
     if (!totalModifier)
         return;
 

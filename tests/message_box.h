@@ -15,6 +15,7 @@ struct SeenMessageBox
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QMessageBox::StandardButton> buttons;
+    QString okText;
 };
 
 // Waits (up to about five seconds) for the next modal message box, lets `whileOpen` look at the
@@ -37,6 +38,8 @@ inline void AnswerNextMessageBox(SeenMessageBox* seen, std::function<void()> whi
         seen->icon = box->icon();
         for (QAbstractButton* button : box->buttons())
             seen->buttons.append(box->standardButton(button));
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            seen->okText = ok->text();
         if (whileOpen)
             whileOpen();
         box->button(QMessageBox::Ok)->click();

@@ -14,6 +14,14 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# A command of the test itself that fails ends it: say which, and show what
+# the program said.
+stopped() {
+    echo "FAILED: the test stopped at line $1: $2"
+    echo "--- program's output"; cat "$work/program.log" 2>/dev/null || echo "(none)"
+}
+set -E
+trap 'stopped "$LINENO" "$BASH_COMMAND"' ERR
 
 failures=0
 check() {

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
@@ -13,6 +14,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -119,6 +121,27 @@ int EndProgram(int status)
     __lsan_do_leak_check();
 #endif
     std::_Exit(status);
+}
+
+bool EndProgramOnLastClose(QWidget* window, QCloseEvent* event)
+{
+    // Qt 6.4 can abort as it takes a window's surface down: its Wayland
+    // event thread may be releasing the surface's frame callback at that
+    // moment too, and libwayland's assertion on the double release ends the
+    // process. The program's end needs no surface taken down, so closing
+    // the last window ends it the way File, Exit does.
+    if (!OnNativeWayland())
+        return false;
+    const auto windows = QApplication::topLevelWidgets();
+    const bool anotherShown = std::any_of(windows.begin(), windows.end(), [window](const QWidget* other) {
+        const Qt::WindowType type = other->windowType();
+        return other != window && other->isVisible() && type != Qt::Popup && type != Qt::ToolTip;
+    });
+    if (anotherShown)
+        return false;
+    event->ignore();
+    QApplication::exit(0);
+    return true;
 }
 
 void AddOwnTitleBar(QWidget* window)

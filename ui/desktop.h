@@ -1,5 +1,6 @@
 #pragma once
 
+class QCloseEvent;
 class QMouseEvent;
 class QWidget;
 
@@ -18,6 +19,12 @@ bool ChooseWindowingSystem();
 // Wayland it ends the process at once, without the toolkit's teardown,
 // which can hang there (see desktop.cpp); elsewhere it returns `status`.
 int EndProgram(int status);
+
+// Called from a window's close event. On native Wayland, where closing the
+// last window ends the program, it ends the program at once instead, as
+// EndProgram does, leaving the window up; true if it did. Elsewhere, and
+// while another of the program's windows is shown, it does nothing.
+bool EndProgramOnLastClose(QWidget* window, QCloseEvent* event);
 
 // On native Wayland the windows draw their own title bar: a caption and a
 // close box above the window's contents. Qt's own Wayland title bar always

@@ -82,6 +82,12 @@ void frmAbout::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
+void frmAbout::closeEvent(QCloseEvent* event)
+{
+    if (!EndProgramOnLastClose(this, event))
+        QWidget::closeEvent(event);
+}
+
 void frmAbout::mousePressEvent(QMouseEvent* event)
 {
     if (!MoveByOwnTitleBar(this, event))
@@ -90,5 +96,5 @@ void frmAbout::mousePressEvent(QMouseEvent* event)
 
 QString frmAbout::title()
 {
-    return QStringLiteral("About The Tumblex");
+    return tr("About The Tumblex");
 }

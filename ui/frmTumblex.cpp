@@ -126,9 +126,11 @@ void frmTumblex::createControls()
     for (QLineEdit* entry : {txtNum, txtSides, txtDieMod, txtRollMod})
         connect(entry, &QLineEdit::returnPressed, cmdRoll, &QPushButton::click);
 
+    //: The caption under the total, in a box as wide as "Total" and a half.
     AddLabel(client, roll::lblTotal, QString(), Twips(1800, 297, 1455, 255))->setToolTip(tr("Total"));
     AddLabel(client, "lblTotalExpl", tr("Total"), Twips(2280, 619, 495, 255));
     AddLabel(client, roll::lblHalf, QString(), Twips(1800, 1320, 1455, 255))->setToolTip(tr("Half the Total"));
+    //: As narrow as the caption "Total".
     AddLabel(client, "lblHalfExpl", tr("Half"), Twips(2280, 1699, 495, 255));
     AddLabel(client, roll::lblQuarter, QString(), Twips(1800, 2601, 1455, 255))->setToolTip(tr("1/4 the Total"));
     AddLabel(client, "lblQuarterExpl", tr("Quarter"), Twips(2160, 2899, 735, 255));
@@ -194,8 +196,16 @@ void frmTumblex::setResultCaption(std::string_view name, std::string_view captio
 
 void frmTumblex::showCriticalMessage(std::string_view message)
 {
-    QMessageBox box(QMessageBox::Critical, title(), FromUtf8(message), QMessageBox::Ok, this);
+    const std::string english(message);
+    const QString text = QCoreApplication::translate("modErrorCheck", english.c_str());
+    QMessageBox box(QMessageBox::Critical, title(), text, QMessageBox::Ok, this);
     box.exec();
+}
+
+void frmTumblex::closeEvent(QCloseEvent* event)
+{
+    if (!EndProgramOnLastClose(this, event))
+        QMainWindow::closeEvent(event);
 }
 
 void frmTumblex::mousePressEvent(QMouseEvent* event)
@@ -215,6 +225,7 @@ void frmTumblex::cmdRoll_Click()
 void frmTumblex::announceResults()
 {
     auto* ntcResults = findChild<QWidget*>(resultsNotice, Qt::FindDirectChildrenOnly);
+    //: What screen readers say after each roll: the total, its half and its quarter.
     ntcResults->setAccessibleName(tr("Total %1, half %2, quarter %3")
                                       .arg(result(roll::lblTotal)->text(), result(roll::lblHalf)->text(),
                                            result(roll::lblQuarter)->text()));

@@ -30,6 +30,7 @@ public:
     void showCriticalMessage(std::string_view message) override;
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private slots:

@@ -1,5 +1,6 @@
 #include "ui/desktop.h"
 #include "ui/frmTumblex.h"
+#include "ui/translations.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     // Wayland compositors match the window to its desktop entry, and so to
     // its icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(TUMBLEX_APP_ID));
+    LoadTranslations(UserLocale());
 
     frmTumblex window;
     window.show();

@@ -147,7 +147,11 @@ class Orca:
             return []
 
     def spoken(self):
-        return [m.group(1) for m in map(SPOKEN.search, self.lines()) if m]
+        return self.spoken_in("\n".join(self.lines()))
+
+    @staticmethod
+    def spoken_in(text):
+        return [m.group(1) for m in map(SPOKEN.search, text.splitlines()) if m]
 
     def since_mark(self):
         return self.spoken()[self.mark:]
@@ -210,19 +214,18 @@ def main():
     checks = Checks()
     with tempfile.TemporaryDirectory() as work:
         session = Session(work)
+        for name in ("tumblex.log", "orca.out", "speechd.out", "at-spi.log", "openbox.log", "dbus.log", "xvfb.log"):
+            checks.keep_log(name, session.work / name)
+        checks.keep_log("all that Orca said", session.work / "orca.log",
+                        lambda text: "\n".join(Orca.spoken_in(text)))
         try:
-            run(program, session, checks)
+            checks.run(run, program, session)
         finally:
             session.stop()
-        if checks.failed:
-            for name in ("orca.out", "tumblex.log"):
-                path = pathlib.Path(work) / name
-                if path.exists():
-                    print(f"--- {name}:\n" + path.read_text(errors="replace")[-3000:])
-            spoken = Orca(pathlib.Path(work) / "orca.log").spoken()
-            print("--- all that Orca said:\n    " + "\n    ".join(spoken))
+        orca_log = session.work / "orca.log"
+        if checks.failed and orca_log.exists():
             kept = pathlib.Path("screen_reader.orca.log").absolute()
-            shutil.copy(pathlib.Path(work) / "orca.log", kept)
+            shutil.copy(orca_log, kept)
             print(f"--- Orca's debug log is kept in {kept}")
     return checks.report()
 

@@ -9,8 +9,10 @@ backend has none.
     tests/desktop/wayland_compositor.py native PROGRAM DESKTOP_ENTRY
         A Wayland-only session (no DISPLAY): the program runs natively with
         its title, app id and fixed size; clicks along both title bars, and
-        double-clicks, neither end it nor minimise or maximise a window; and
-        30 starts, ended in turn by the close box and by File, Exit, each end
+        double-clicks, neither end it nor minimise or maximise a window;
+        where Qt takes surfaces down safely (Qt 6.5 on), the main window's
+        close box with About open closes the main window alone; and 30
+        starts, ended in turn by the close box and by File, Exit, each end
         within 2 s with status 0.
     tests/desktop/wayland_compositor.py xwayland PROGRAM DESKTOP_ENTRY
         A session with Xwayland: the program runs on X11, where Weston's
@@ -26,7 +28,7 @@ import tempfile
 import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
-from desktop_test import Checks, wait_until  # noqa: E402
+from desktop_test import Checks, log_excerpt, read_log, wait_until  # noqa: E402
 
 WESTON_INI = """[core]
 idle-time=0
@@ -66,7 +68,7 @@ class Weston:
         # Ready once its shell has put up the background.
         if not wait_until(lambda: socket_path.exists() and self.window()
                           and "background for output" in self.scene_graph()):
-            raise RuntimeError("Weston did not start:\n" + self.log.read_text(errors="replace"))
+            raise RuntimeError("Weston did not put up its background within 20 s")
         self.xid = self.window()
         # Weston's pointer stays at 0,0 until the pointer has left its window
         # and come back; keys go to it once it has the X focus.
@@ -120,11 +122,9 @@ def size(rect):
     return x2 - x1, y2 - y1
 
 
-def click(x, y, repeat=1):
+def click(x, y):
     """A click at (x, y) on Weston's output."""
-    x, y = x - pointer_offset[0], y - pointer_offset[1]
-    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "--repeat", str(repeat),
-                    "--delay", "80", "1"], check=True)
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
 
 
 def key(*keys):
@@ -133,6 +133,19 @@ def key(*keys):
 
 def desktop_file_id(entry):
     return pathlib.Path(entry).name.removesuffix(".desktop")
+
+
+# A line of libwayland's protocol log: "[1234.567]  -> wl_surface#3.commit()".
+PROTOCOL_LINE = re.compile(r"^\[\s*\d+\.\d+\]")
+
+
+def program_output(text):
+    """What the program itself said (Qt's warnings, a failed assertion, a
+    sanitizer's report), then the last of its protocol log for context."""
+    lines = text.splitlines()
+    own = [line for line in lines if not PROTOCOL_LINE.match(line)]
+    protocol = [line for line in lines if PROTOCOL_LINE.match(line)]
+    return "\n".join(own + ["(the last of its protocol log:)"] + protocol[-40:])
 
 
 def start(program, environment, log):
@@ -156,62 +169,55 @@ def requests(log, name):
     return re.findall(r"-> \w+[@#]\d+\." + name + r"\((.*)\)", text)
 
 
-POINTER_ENTER = re.compile(r"wl_pointer[@#]\d+\.enter\(\d+, wl_surface[@#]\d+, (-?[\d.]+), (-?[\d.]+)\)")
-# Where Weston puts its pointer against where xdotool put the X pointer:
-# Weston's X11 backend can be off by a few pixels after the pointer jumps.
-pointer_offset = [0, 0]
+def protocol_log(log):
+    return read_log(log) or ""
 
 
-def point_into(rect, log):
-    """Moves the pointer into the window until the program hears that it
-    did, and learns from where the program says it entered how far Weston's
-    pointer is off. Weston may also miss a pointer that has not left its
-    output and come back."""
-    x1, y1, x2, y2 = rect
-    x, y = (x1 + x2) // 2, (y1 + y2) // 2
-    for _ in range(5):
-        entries = len(POINTER_ENTER.findall(pathlib.Path(log).read_text(errors="replace")))
-        subprocess.run(["xdotool", "mousemove", str(OUTPUT_SIZE[0] + 50), str(OUTPUT_SIZE[1] // 2)], check=True)
-        subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True)
-        found = wait_until(lambda: POINTER_ENTER.findall(pathlib.Path(log).read_text(errors="replace"))[entries:],
-                           seconds=4)
-        if found:
-            local_x, local_y = (float(v) for v in found[-1])
-            pointer_offset[:] = [round(local_x) - (x - x1), round(local_y) - (y - y1)]
-            return True
-    return False
+def surface_of(log, title):
+    """The wl_surface of the program's first top-level window titled
+    `title`: the main window and its message boxes share a title, and the
+    main window comes first."""
+    text = protocol_log(log)
+    surfaces = dict(re.findall(r"get_xdg_surface\(new id xdg_surface[@#](\d+), wl_surface[@#](\d+)\)", text))
+    toplevels = dict(re.findall(r"xdg_surface[@#](\d+)\.get_toplevel\(new id xdg_toplevel[@#](\d+)\)", text))
+    by_toplevel = {toplevel: surfaces.get(xdg) for xdg, toplevel in toplevels.items()}
+    for toplevel, named in re.findall(r"xdg_toplevel[@#](\d+)\.set_title\(\"(.*)\"\)", text):
+        if named == title:
+            return by_toplevel.get(toplevel)
+    return None
+
+
+def focus(log, device):
+    """The wl_surface that the program last heard `device` (wl_pointer or
+    wl_keyboard) enter, or None when it has left it since."""
+    events = re.findall(device + r"[@#]\d+\.(enter|leave)\(\d+, wl_surface[@#](\d+)", protocol_log(log))
+    return events[-1][1] if events and events[-1][0] == "enter" else None
 
 
 POINTER_AT = re.compile(r"wl_pointer[@#]\d+\.(?:enter\(\d+, wl_surface[@#]\d+,|motion\(\d+,) (-?[\d.]+), (-?[\d.]+)\)")
 
 
-def click_in_window(rect, log, local_x, local_y):
-    """Moves the pointer to (local_x, local_y) in the window, corrects for
-    Weston's offset until the program hears the pointer there, then clicks.
-    Returns the time of the click, or None."""
-    x1, y1 = rect[0], rect[1]
-    for _ in range(5):
-        seen = len(POINTER_AT.findall(pathlib.Path(log).read_text(errors="replace")))
-        subprocess.run(["xdotool", "mousemove", str(x1 + local_x - pointer_offset[0]),
-                        str(y1 + local_y - pointer_offset[1])], check=True)
-        heard = wait_until(lambda: POINTER_AT.findall(pathlib.Path(log).read_text(errors="replace"))[seen:],
-                           seconds=2)
-        if not heard:
-            # Weston lost the pointer: out of its output and back in.
-            point_into(rect, log)
-            continue
-        at_x, at_y = (round(float(v)) for v in heard[-1])
-        if (at_x, at_y) == (local_x, local_y):
-            clicked_at = time.monotonic()
-            subprocess.run(["xdotool", "click", "1"], check=True)
-            return clicked_at
-        pointer_offset[0] += at_x - local_x
-        pointer_offset[1] += at_y - local_y
-    return None
+def heard_pointer(log):
+    """Where the program heard the pointer, in turn, in the coordinates of
+    the window it was in."""
+    return [(round(float(x)), round(float(y))) for x, y in POINTER_AT.findall(protocol_log(log))]
 
 
-def keyboard_entered(log):
-    return re.search(r"wl_keyboard[@#]\d+\.enter\(", pathlib.Path(log).read_text(errors="replace"))
+def click_in_window(window, log, local_x, local_y, repeat=1):
+    """Clicks at (local_x, local_y) in `window`, a view of Weston's scene
+    graph, once the program has heard the pointer there: Weston's X11
+    backend puts its pointer where the X pointer is. Whatever else the
+    program hears first (the pointer left over a window as it maps, say)
+    is not taken for the answer. Returns the time of the click, or None
+    when the program never heard the pointer there."""
+    x1, y1 = window["rect"][0], window["rect"][1]
+    surface = surface_of(log, window["title"])
+    subprocess.run(["xdotool", "mousemove", str(x1 + local_x), str(y1 + local_y)], check=True)
+    if not wait_until(lambda: focus(log, "wl_pointer") == surface and heard_pointer(log)[-1:] == [(local_x, local_y)]):
+        return None
+    clicked_at = time.monotonic()
+    subprocess.run(["xdotool", "click", "--repeat", str(repeat), "--delay", "80", "1"], check=True)
+    return clicked_at
 
 
 # wl_keyboard.modifiers(serial, depressed, latched, locked, group); Alt is 8.
@@ -219,59 +225,115 @@ MODIFIERS = re.compile(r"wl_keyboard[@#]\d+\.modifiers\(\d+, (\d+),")
 
 
 def open_file_menu(weston, pid, log):
-    """Alt+F until the menu shows; a busy machine can lose the first. As a
-    person types it: Alt held, and F once the program has heard of Alt. As
-    one instant chord, the menu could open and close again at once."""
-    def modifiers():
-        return MODIFIERS.findall(pathlib.Path(log).read_text(errors="replace"))
-    for _ in range(3):
-        since = len(modifiers())
-        subprocess.run(["xdotool", "keydown", "alt"], check=True)
-        wait_until(lambda: any(int(m) & 8 for m in modifiers()[since:]), seconds=5)
-        subprocess.run(["xdotool", "key", "f", "keyup", "alt"], check=True)
-        if wait_until(lambda: weston.has_popup(pid), seconds=5):
-            return True
-    return False
+    """Alt+F as a person types it: Alt held, F once the program has heard
+    of Alt, and both let go once the menu shows. Weston 10 refuses a menu
+    whose grab comes after any later key event, a release too (it checks
+    the grab's serial against the keyboard's newest), so keys let go before
+    a busy program has asked for the menu would close it at once. Returns
+    what went wrong, or "" once the menu shows."""
+    since = len(MODIFIERS.findall(protocol_log(log)))
+    subprocess.run(["xdotool", "keydown", "alt"], check=True)
+    heard_alt = wait_until(lambda: any(int(m) & 8 for m in MODIFIERS.findall(protocol_log(log))[since:]))
+    if not heard_alt:
+        subprocess.run(["xdotool", "keyup", "alt"], check=True)
+        return "the program did not hear Alt held"
+    subprocess.run(["xdotool", "keydown", "f"], check=True)
+    shown = wait_until(lambda: weston.has_popup(pid))
+    subprocess.run(["xdotool", "keyup", "f", "keyup", "alt"], check=True)
+    if not shown:
+        return "Alt+F showed no menu"
+    # A person presses the item's key once the menu is drawn. Qt 6.4 can
+    # abort as it takes down a surface whose drawing the compositor is just
+    # reporting done (see ui/desktop.cpp); the menu's surface goes down as
+    # the key is pressed.
+    return "" if wait_until(lambda: newest_popup_drawn(log)) else "the menu was never drawn"
 
 
-def menu_command(weston, pid, log, letter):
-    """Alt+F, then, once the menu shows, the item's access key."""
-    if open_file_menu(weston, pid, log):
-        key(letter)
+def newest_popup_drawn(log):
+    """Whether the compositor has reported done every frame that the
+    program asked of it for its newest popup's surface."""
+    text = protocol_log(log)
+    popups = re.findall(r"xdg_surface[@#](\d+)\.get_popup\(", text)
+    surfaces = dict(re.findall(r"get_xdg_surface\(new id xdg_surface[@#](\d+), wl_surface[@#](\d+)\)", text))
+    surface = surfaces.get(popups[-1]) if popups else None
+    if surface is None:
+        return False
+    # Callback ids are used again once done, so each request is matched
+    # with a done that comes after it.
+    frames = list(re.finditer(r"-> wl_surface[@#]" + surface + r"\.frame\(new id wl_callback[@#](\d+)\)", text))
+    return bool(frames) and all(re.search(r"wl_callback[@#]" + frame[1] + r"\.done\(", text[frame.end():])
+                                for frame in frames)
 
 
-def click_along_title_bar(rect):
+def has_keyboard(log, title):
+    return wait_until(lambda: focus(log, "wl_keyboard") == surface_of(log, title))
+
+
+def click_along_title_bar(window, log):
     """Clicks along the top of the window's title bar from its left end to
-    just short of its close box at the right end, then double-clicks it."""
-    x1, y1, x2, _ = rect
-    y = y1 + 10
-    for x in range(x1 + 3, x2 - 30, 8):
-        click(x, y)
-    click((x1 + x2) // 2, y, repeat=2)
+    just short of its close box at the right end, then double-clicks it.
+    Returns False when a click could not be placed."""
+    x1, _, x2, _ = window["rect"]
+    width = x2 - x1
+    return (all(click_in_window(window, log, x, 10) is not None for x in range(3, width - 30, 8))
+            and click_in_window(window, log, width // 2, 10, repeat=2) is not None)
+
+
+def qt_takes_surfaces_down_safely():
+    """Qt 6.4 can abort as it takes down the surface of a window that is
+    closed while another stays open (see ui/desktop.cpp); Qt 6.5 mended it."""
+    major, minor = (int(part) for part in os.environ.get("TUMBLEX_QT_VERSION", "0.0").split(".")[:2])
+    return (major, minor) >= (6, 5)
+
+
+def close_main_then_about(weston, tumblex, main, about, log, checks):
+    """The main window's close box while About is open closes the main
+    window alone; About's close box then ends the program."""
+    # A click where About does not cover the main window brings it to the
+    # front: on its title bar, or in the empty strip between its columns.
+    x1, y1, x2, y2 = main["rect"]
+    ax1, ay1, ax2, ay2 = about["rect"]
+    spots = [(x, 10) for x in range(3, x2 - x1 - 30, 8)] + [(112, y) for y in range(60, y2 - y1 - 10, 10)]
+    spot = next((x, y) for x, y in spots if not (ax1 <= x1 + x <= ax2 and ay1 <= y1 + y <= ay2))
+    click_in_window(main, log, *spot)
+    click_in_window(main, log, x2 - x1 - 10, 10)
+    main_gone = wait_until(lambda: weston.view("The Tumblex", tumblex.pid) is None)
+    checks.check("the main window's close box with About open closes the main window alone",
+                 main_gone and tumblex.poll() is None and weston.view("About The Tumblex", tumblex.pid),
+                 f"status {tumblex.poll()}")
+    if tumblex.poll() is not None:
+        return
+    click_in_window(about, log, ax2 - ax1 - 10, 10)
+    try:
+        status = tumblex.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        status = None
+    checks.check("About's close box then ends the program with status 0", status == 0, f"status {status}")
 
 
 def end_one_run(program, weston, log, by_close_box):
     """Starts the program natively and ends it by the close box or by File,
-    Exit. Returns "" when it ended within 2 s with status 0, what went wrong
-    otherwise, or "undelivered" when the close box could not be clicked."""
+    Exit. Returns "" when it ended within 2 s with status 0, else what went
+    wrong."""
     tumblex = start(program, native_environment(weston), log)
     try:
         view = wait_until(lambda: weston.view("The Tumblex", tumblex.pid))
         if view is None:
             return "no window"
-        x1, y1, x2, _ = view["rect"]
-        point_into(view["rect"], log)
         if by_close_box:
             how = "close box"
-            ended_at = click_in_window(view["rect"], log, x2 - x1 - 10, 10)
+            x1, _, x2, _ = view["rect"]
+            ended_at = click_in_window(view, log, x2 - x1 - 10, 10)
             if ended_at is None:
-                return "undelivered"
+                return "close box: the program heard no pointer move"
         else:
             how = "File, Exit"
-            click(x1 + 150, y1 + 200)
-            wait_until(lambda: keyboard_entered(log), seconds=10)
-            if not open_file_menu(weston, tumblex.pid, log):
-                return "File, Exit: Alt+F showed no menu"
+            # Weston gives a new window the keyboard.
+            if not has_keyboard(log, "The Tumblex"):
+                return "File, Exit: the window never had the keyboard"
+            failed = open_file_menu(weston, tumblex.pid, log)
+            if failed:
+                return f"File, Exit: {failed}"
             ended_at = time.monotonic()
             key("x")
         try:
@@ -288,13 +350,14 @@ def end_one_run(program, weston, log, by_close_box):
 
 
 def native_session(program, entry, work, checks):
+    checks.keep_log("Weston's log", pathlib.Path(work) / "weston.log")
     weston = Weston(work, xwayland=False)
     try:
         log = pathlib.Path(work) / "tumblex.log"
+        checks.keep_log("the program's output", log, program_output)
         tumblex = start(program, native_environment(weston), log)
         main = wait_until(lambda: weston.view("The Tumblex", tumblex.pid))
-        if not checks.check("the program starts natively with no DISPLAY", main is not None,
-                            log.read_text(errors="replace")[-2000:]):
+        if not checks.check("the program starts natively with no DISPLAY", main is not None):
             return
         checks.check('its window is titled "The Tumblex"', '"The Tumblex"' in requests(log, "set_title"))
         app_ids = requests(log, "set_app_id")
@@ -305,21 +368,21 @@ def native_session(program, entry, work, checks):
                      minimum and minimum[-1] == maximum[-1] and minimum[-1] != "0, 0",
                      f"min {minimum}, max {maximum}")
 
-        if not checks.check("the pointer reaches the window", point_into(main["rect"], log)):
+        if not checks.check("the main window has the keyboard", has_keyboard(log, "The Tumblex")):
             return
-        click_along_title_bar(main["rect"])
-        click(main["rect"][0] + 150, main["rect"][1] + 200)
-        wait_until(lambda: keyboard_entered(log), seconds=10)
-        menu_command(weston, tumblex.pid, log, "a")
+        checks.check("clicks reach every spot along the main window's title bar", click_along_title_bar(main, log))
+        failed = open_file_menu(weston, tumblex.pid, log)
+        if not checks.check("Alt+F opens the File menu", not failed, failed):
+            return
+        key("a")
         about = wait_until(lambda: weston.view("About The Tumblex", tumblex.pid))
         checks.check("File, About opens the About window", about is not None)
         if about is not None:
-            # The pointer is known to reach the program, and how far off it
-            # is: entering About over the main window would tell it wrong.
-            click_along_title_bar(about["rect"])
+            checks.check("clicks reach every spot along the About window's title bar",
+                         click_along_title_bar(about, log))
         still = wait_until(lambda: weston.view("The Tumblex", tumblex.pid))
         checks.check("clicks along the title bars leave the program running", tumblex.poll() is None,
-                     log.read_text(errors="replace")[-2000:])
+                     f"status {tumblex.poll()}")
         for name in ("set_maximized", "set_minimized", "set_fullscreen"):
             checks.check(f"no title-bar click sent {name}", not requests(log, name))
         sizes = {v["title"]: size(v["rect"]) for v in weston.views()}
@@ -328,32 +391,27 @@ def native_session(program, entry, work, checks):
         if about is not None:
             checks.check("the About window keeps its size, shown",
                          sizes.get("About The Tumblex") == size(about["rect"]), f"{sizes}")
-        tumblex.kill()
-        tumblex.wait()
+            if qt_takes_surfaces_down_safely():
+                close_main_then_about(weston, tumblex, main, about, log, checks)
+        if tumblex.poll() is None:
+            tumblex.kill()
+            tumblex.wait()
 
         endings = []
-        undelivered = 0
-        run = 0
-        # A run takes about a second; this bound ends the test well inside ctest's.
-        deadline = time.monotonic() + 150
-        while run < 30 and undelivered <= 5:
+        # A run takes about a second, ten on a busy machine; this bound ends
+        # the test well inside ctest's.
+        deadline = time.monotonic() + 300
+        for run in range(30):
             if time.monotonic() > deadline:
-                endings.append(f"only {run} runs ended within 150 s")
+                endings.append(f"only {run} runs ended within 300 s")
                 break
-            ending = end_one_run(program, weston, pathlib.Path(work) / f"run-{run}.log", run % 2 == 0)
-            if ending == "undelivered":
-                # Weston's X11 backend now and then stops following the X
-                # pointer; the program never heard the click, so this run
-                # says nothing about how it ends. Start it again.
-                undelivered += 1
-                continue
+            run_log = pathlib.Path(work) / f"run-{run}.log"
+            ending = end_one_run(program, weston, run_log, run % 2 == 0)
             if ending:
-                endings.append(f"run {run}: {ending}")
-            run += 1
-        if undelivered > 5:
-            endings.append("the clicks on the close box could not be delivered")
+                endings.append(f"run {run}: {ending}\n" + log_excerpt(f"run {run}, the program's output", run_log,
+                                                                      program_output))
         checks.check("30 starts on native Wayland, each ended by the close box or File, Exit in turn, "
-                     "all end within 2 s with status 0", not endings, "; ".join(endings))
+                     "all end within 2 s with status 0", not endings, "\n".join(endings))
     finally:
         weston.stop()
 
@@ -377,27 +435,18 @@ def no_min_max_fixed(display, xid):
     return len(motif) >= 3 and motif[0] & 2 and not motif[2] & 0x61 and not motif[1] & 0x19 and fixed
 
 
-def uncovered_spot(rect, covering):
-    """A point well inside `rect` and well away from the `covering` one.
-    Under Xwayland a view's rectangle takes in the frame Weston draws around
-    the window and its shadow."""
-    x1, y1, x2, y2 = rect
-    for y in range(y1 + 100, y2 - 50, 10):
-        for x in range(x1 + 50, x2 - 50, 10):
-            if covering is None or not (covering[0] <= x <= covering[2] and covering[1] <= y <= covering[3]):
-                return x, y
-    raise RuntimeError(f"the window at {rect} is covered by {covering}")
-
-
 def xwayland_session(program, work, checks):
+    checks.keep_log("Weston's log", pathlib.Path(work) / "weston.log")
     weston = Weston(work, xwayland=True)
+    tumblex = None
     try:
-        display = wait_until(weston.xwayland_display, seconds=10)
+        display = wait_until(weston.xwayland_display)
         if not checks.check("Weston starts Xwayland", display is not None):
             return
         environment = {k: v for k, v in os.environ.items() if k != "QT_QPA_PLATFORM"}
         environment.update(DISPLAY=display, WAYLAND_DISPLAY=weston.socket)
         log = pathlib.Path(work) / "tumblex.log"
+        checks.keep_log("the program's output", log)
         tumblex = start(program, environment, log)
         x_display = dict(os.environ, DISPLAY=display)
 
@@ -407,8 +456,7 @@ def xwayland_session(program, work, checks):
             return found.stdout.split()[0] if found.stdout.split() else None
 
         main = wait_until(lambda: x_window("The Tumblex"))
-        if not checks.check("with both DISPLAY and WAYLAND_DISPLAY, the program runs on X11", main is not None,
-                            log.read_text(errors="replace")[-2000:]):
+        if not checks.check("with both DISPLAY and WAYLAND_DISPLAY, the program runs on X11", main is not None):
             return
         checks.check("the main window offers no minimise or maximise and keeps its size",
                      no_min_max_fixed(display, main))
@@ -418,39 +466,58 @@ def xwayland_session(program, work, checks):
                                    env=x_display, capture_output=True, text=True)
             return len(found.stdout.split())
 
+        def active_window():
+            out = subprocess.run(["xprop", "-root", "-notype", "-f", "_NET_ACTIVE_WINDOW", "32x", " $0\n",
+                                  "_NET_ACTIVE_WINDOW"], env=x_display, capture_output=True, text=True).stdout
+            value = out.split()[-1] if out.split() else ""
+            return int(value, 16) if value.startswith("0x") else None
+
+        def activate_main():
+            """Clicks where the main window shows nothing and About does not
+            cover it, in the empty strip between its two columns, and waits
+            until the window manager has made it the active window."""
+            geometry = dict(line.split("=", 1) for line in subprocess.run(
+                ["xdotool", "getwindowgeometry", "--shell", main], env=x_display, capture_output=True,
+                text=True, check=True).stdout.split())
+            x, top, height = int(geometry["X"]) + 112, int(geometry["Y"]), int(geometry["HEIGHT"])
+            covering = weston.view("About The Tumblex")
+            spot = next((x, y) for y in range(top + 40, top + height - 10, 10)
+                        if covering is None or not (covering["rect"][0] <= x <= covering["rect"][2]
+                                                    and covering["rect"][1] <= y <= covering["rect"][3]))
+            click(*spot)
+            return wait_until(lambda: active_window() == int(main))
+
         def menu_command(letter):
-            """Activates the main window by a click where no other window
-            covers it, then Alt+F and, once the menu shows, the letter.
-            On a loaded machine the click may not have given the window
-            the keyboard yet when Alt+F arrives: then it tries again."""
-            for _ in range(3):
-                covering = weston.view("About The Tumblex")
-                spot = uncovered_spot(wait_until(lambda: weston.view("The Tumblex"))["rect"],
-                                      covering["rect"] if covering else None)
-                windows = visible_windows()
-                click(*spot)
-                key("alt+f")
-                if wait_until(lambda: visible_windows() > windows, seconds=10):
-                    key(letter)
-                    return True
-                key("Escape")
-            return False
+            """Alt+F and, once the menu shows, the letter."""
+            windows = visible_windows()
+            key("alt+f")
+            if not wait_until(lambda: visible_windows() > windows):
+                return False
+            key(letter)
+            return True
 
         about = None
-        if checks.check("Alt+F opens the File menu", menu_command("a")):
+        # Weston makes a new window the active one.
+        if (checks.check("the new main window is the active window", wait_until(lambda: active_window() == int(main)),
+                         f"active: {active_window()}, main: {int(main)}")
+                and checks.check("Alt+F opens the File menu", menu_command("a"))):
             about = wait_until(lambda: x_window("About The Tumblex"))
         if checks.check("File, About opens the About window", about is not None):
             checks.check("the About window offers no minimise or maximise and keeps its size",
                          no_min_max_fixed(display, about))
-        checks.check("Alt+F opens the File menu again", menu_command("x"))
+        if not (checks.check("a click makes the main window active again", activate_main(),
+                             f"active: {active_window()}, main: {int(main)}")
+                and checks.check("Alt+F opens the File menu again", menu_command("x"))):
+            return
         try:
-            status = tumblex.wait(timeout=10)
+            status = tumblex.wait(timeout=20)
         except subprocess.TimeoutExpired:
             status = None
-            tumblex.kill()
-            tumblex.wait()
         checks.check("File, Exit ends the program with status 0", status == 0, f"status {status}")
     finally:
+        if tumblex is not None and tumblex.poll() is None:
+            tumblex.kill()
+            tumblex.wait()
         weston.stop()
 
 
@@ -459,9 +526,9 @@ def main():
     checks = Checks()
     with tempfile.TemporaryDirectory() as work:
         if mode == "native":
-            native_session(program, entry, work, checks)
+            checks.run(native_session, program, entry, work)
         else:
-            xwayland_session(program, work, checks)
+            checks.run(xwayland_session, program, work)
     return checks.report()
 
 

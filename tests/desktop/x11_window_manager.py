@@ -62,74 +62,83 @@ def key(*keys):
 
 def menu_command(pid, letter):
     """File, then the item's access key, as a user types them: Alt+F, wait
-    for the menu to show, then the letter."""
+    for the menu to show, then the letter. False when no menu showed."""
     before = visible_windows(pid)
     key("alt+f")
     if not wait_until(lambda: len(visible_windows(pid) - before) > 0):
-        raise RuntimeError("Alt+F showed no menu")
+        return False
     key(letter)
+    return True
+
+
+def session(program, work, checks):
+    rc = pathlib.Path(work) / "rc.xml"
+    rc.write_text(OPENBOX_RC)
+    openbox_log = pathlib.Path(work) / "openbox.log"
+    program_log = pathlib.Path(work) / "tumblex.log"
+    checks.keep_log("the program's output", program_log)
+    checks.keep_log("openbox's output", openbox_log)
+    with open(openbox_log, "w") as log:
+        openbox = subprocess.Popen(["openbox", "--sm-disable", "--config-file", rc],
+                                   stdout=log, stderr=subprocess.STDOUT)
+    tumblex = None
+    try:
+        if not checks.check("openbox starts", wait_until(lambda: has_property("root", "_NET_SUPPORTING_WM_CHECK"))):
+            return
+        environment = {k: v for k, v in os.environ.items() if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        with open(program_log, "w") as log:
+            tumblex = subprocess.Popen([program], env=environment, stdout=log, stderr=subprocess.STDOUT)
+        pid = tumblex.pid
+        main_window = wait_until(lambda: named("The Tumblex", pid))
+        if not checks.check("the main window is managed by openbox", main_window is not None):
+            return
+        checks.check("the main window is in the task list", main_window["in_tasklist"])
+
+        if not checks.check("Alt+F opens the File menu", menu_command(pid, "a")):
+            return
+        about = wait_until(lambda: named("About The Tumblex", pid))
+        if not checks.check("File, About opens the About window", about is not None):
+            return
+        checks.check("About is not in the task list", not about["in_tasklist"])
+        checks.check("About is not in the pager", not about["in_pager"])
+        checks.check("About has no WM_TRANSIENT_FOR",
+                     about["transient_for"] is None and not has_property(about["xid"], "WM_TRANSIENT_FOR"))
+
+        subprocess.run(["xdotool", "windowactivate", "--sync", str(main_window["xid"])], check=True)
+        checks.check("the activated main window stacks above About",
+                     wait_until(lambda: stacked_above(main_window["xid"], about["xid"])))
+
+        checks.check("Alt+F opens the File menu over About", menu_command(pid, "a"))
+        checks.check("File, About brings About back on top",
+                     wait_until(lambda: stacked_above(about["xid"], main_window["xid"])))
+
+        checks.check("About is active", wait_until(lambda: (named("About The Tumblex", pid) or {}).get("active")))
+        key("alt+F4")
+        checks.check("Alt+F4 lets openbox close About",
+                     wait_until(lambda: named("About The Tumblex", pid) is None))
+        checks.check("the program runs on with its main window", tumblex.poll() is None)
+
+        subprocess.run(["xdotool", "windowactivate", "--sync", str(main_window["xid"])], check=True)
+        checks.check("Alt+F opens the File menu once About is closed", menu_command(pid, "a"))
+        again = wait_until(lambda: named("About The Tumblex", pid))
+        checks.check("About opened again after Alt+F4 is still not in the task list",
+                     again is not None and not again["in_tasklist"])
+
+        subprocess.run(["xdotool", "windowactivate", "--sync", str(main_window["xid"])], check=True)
+        if checks.check("Alt+F opens the File menu for Exit", menu_command(pid, "x")):
+            checks.check("File, Exit ends the program with status 0", wait_until(lambda: tumblex.poll() == 0),
+                         f"status {tumblex.poll()}")
+    finally:
+        for process in (tumblex, openbox):
+            if process is not None and process.poll() is None:
+                process.kill()
+                process.wait()
 
 
 def main():
-    program = sys.argv[1]
     checks = Checks()
     with tempfile.TemporaryDirectory() as work:
-        rc = pathlib.Path(work) / "rc.xml"
-        rc.write_text(OPENBOX_RC)
-        openbox = subprocess.Popen(["openbox", "--sm-disable", "--config-file", rc],
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        tumblex = None
-        try:
-            if not wait_until(lambda: has_property("root", "_NET_SUPPORTING_WM_CHECK")):
-                print("FAILED: openbox did not start")
-                return 1
-            environment = {k: v for k, v in os.environ.items() if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-            tumblex = subprocess.Popen([program], env=environment)
-            pid = tumblex.pid
-            main_window = wait_until(lambda: named("The Tumblex", pid))
-            checks.check("the main window is managed by openbox", main_window is not None)
-            if main_window is None:
-                return checks.report()
-            checks.check("the main window is in the task list", main_window["in_tasklist"])
-
-            menu_command(pid, "a")
-            about = wait_until(lambda: named("About The Tumblex", pid))
-            checks.check("File, About opens the About window", about is not None)
-            if about is None:
-                return checks.report()
-            checks.check("About is not in the task list", not about["in_tasklist"])
-            checks.check("About is not in the pager", not about["in_pager"])
-            checks.check("About has no WM_TRANSIENT_FOR",
-                         about["transient_for"] is None and not has_property(about["xid"], "WM_TRANSIENT_FOR"))
-
-            subprocess.run(["xdotool", "windowactivate", "--sync", str(main_window["xid"])], check=True)
-            checks.check("the activated main window stacks above About",
-                         wait_until(lambda: stacked_above(main_window["xid"], about["xid"])))
-
-            menu_command(pid, "a")
-            checks.check("File, About brings About back on top",
-                         wait_until(lambda: stacked_above(about["xid"], main_window["xid"])))
-
-            wait_until(lambda: (named("About The Tumblex", pid) or {}).get("active"))
-            key("alt+F4")
-            checks.check("Alt+F4 lets openbox close About",
-                         wait_until(lambda: named("About The Tumblex", pid) is None))
-            checks.check("the program runs on with its main window", tumblex.poll() is None)
-
-            subprocess.run(["xdotool", "windowactivate", "--sync", str(main_window["xid"])], check=True)
-            menu_command(pid, "a")
-            again = wait_until(lambda: named("About The Tumblex", pid))
-            checks.check("About opened again after Alt+F4 is still not in the task list",
-                         again is not None and not again["in_tasklist"])
-
-            subprocess.run(["xdotool", "windowactivate", "--sync", str(main_window["xid"])], check=True)
-            menu_command(pid, "x")
-            checks.check("File, Exit ends the program with status 0", wait_until(lambda: tumblex.poll() == 0))
-        finally:
-            for process in (tumblex, openbox):
-                if process is not None and process.poll() is None:
-                    process.kill()
-                    process.wait()
+        checks.run(session, sys.argv[1], work)
     return checks.report()
 
 

@@ -1,0 +1,115 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>desktop</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>The Tumblex v%1</source>
+        <translation>The Tumblex v%1</translation>
+    </message>
+    <message>
+        <source>By the Tumblex team</source>
+        <translation>Por el equipo de Tumblex</translation>
+    </message>
+    <message>
+        <source>About The Tumblex</source>
+        <translation>Acerca de The Tumblex</translation>
+    </message>
+</context>
+<context>
+    <name>frmTumblex</name>
+    <message>
+        <source>Number of Dice</source>
+        <translation>N.º de dados</translation>
+    </message>
+    <message>
+        <source>Number of Sides</source>
+        <translation>N.º de caras</translation>
+    </message>
+    <message>
+        <source>Die Modification</source>
+        <translation>Mod. por dado</translation>
+    </message>
+    <message>
+        <source>Total Modification</source>
+        <translation>Modificador total</translation>
+    </message>
+    <message>
+        <source>Roll the Dice</source>
+        <translation>Tirar dados</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <extracomment>The caption under the total, in a box as wide as &quot;Total&quot; and a half.</extracomment>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Half the Total</source>
+        <translation>Mitad del total</translation>
+    </message>
+    <message>
+        <source>Half</source>
+        <extracomment>As narrow as the caption &quot;Total&quot;.</extracomment>
+        <translation>Mitad</translation>
+    </message>
+    <message>
+        <source>1/4 the Total</source>
+        <translation>1/4 del total</translation>
+    </message>
+    <message>
+        <source>Quarter</source>
+        <translation>Cuarto</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Total %1, half %2, quarter %3</source>
+        <extracomment>What screen readers say after each roll: the total, its half and its quarter.</extracomment>
+        <translation>Total %1, mitad %2, cuarto %3</translation>
+    </message>
+</context>
+<context>
+    <name>modErrorCheck</name>
+    <message>
+        <source>Enter the number of dice to roll.</source>
+        <translation>Introduzca el número de dados que quiere tirar.</translation>
+    </message>
+    <message>
+        <source>The number of dice must not exceed 32767.</source>
+        <translation>El número de dados no puede ser mayor que 32767.</translation>
+    </message>
+    <message>
+        <source>Enter the number of sides on the dice.</source>
+        <translation>Introduzca el número de caras de los dados.</translation>
+    </message>
+    <message>
+        <source>The number of sides on the dice must not exceed 32767.</source>
+        <translation>El número de caras de los dados no puede ser mayor que 32767.</translation>
+    </message>
+    <message>
+        <source>The die modification must be between -32768 and 32767.</source>
+        <translation>El modificador por dado debe estar entre -32768 y 32767.</translation>
+    </message>
+    <message>
+        <source>The total modification must be between -32768 and 32767.</source>
+        <translation>El modificador total debe estar entre -32768 y 32767.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,115 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>desktop</name>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>The Tumblex v%1</source>
+        <translation>The Tumblex v%1</translation>
+    </message>
+    <message>
+        <source>By the Tumblex team</source>
+        <translation>Pela equipe do Tumblex</translation>
+    </message>
+    <message>
+        <source>About The Tumblex</source>
+        <translation>Sobre The Tumblex</translation>
+    </message>
+</context>
+<context>
+    <name>frmTumblex</name>
+    <message>
+        <source>Number of Dice</source>
+        <translation>Nº de dados</translation>
+    </message>
+    <message>
+        <source>Number of Sides</source>
+        <translation>Nº de lados</translation>
+    </message>
+    <message>
+        <source>Die Modification</source>
+        <translation>Mod. por dado</translation>
+    </message>
+    <message>
+        <source>Total Modification</source>
+        <translation>Modificador total</translation>
+    </message>
+    <message>
+        <source>Roll the Dice</source>
+        <translation>Rolar dados</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <extracomment>The caption under the total, in a box as wide as &quot;Total&quot; and a half.</extracomment>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Half the Total</source>
+        <translation>Metade do total</translation>
+    </message>
+    <message>
+        <source>Half</source>
+        <extracomment>As narrow as the caption &quot;Total&quot;.</extracomment>
+        <translation>1/2</translation>
+    </message>
+    <message>
+        <source>1/4 the Total</source>
+        <translation>1/4 do total</translation>
+    </message>
+    <message>
+        <source>Quarter</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sai&amp;r</translation>
+    </message>
+    <message>
+        <source>Total %1, half %2, quarter %3</source>
+        <extracomment>What screen readers say after each roll: the total, its half and its quarter.</extracomment>
+        <translation>Total %1, metade %2, quarto %3</translation>
+    </message>
+</context>
+<context>
+    <name>modErrorCheck</name>
+    <message>
+        <source>Enter the number of dice to roll.</source>
+        <translation>Digite o número de dados a rolar.</translation>
+    </message>
+    <message>
+        <source>The number of dice must not exceed 32767.</source>
+        <translation>O número de dados não pode passar de 32767.</translation>
+    </message>
+    <message>
+        <source>Enter the number of sides on the dice.</source>
+        <translation>Digite o número de lados dos dados.</translation>
+    </message>
+    <message>
+        <source>The number of sides on the dice must not exceed 32767.</source>
+        <translation>O número de lados dos dados não pode passar de 32767.</translation>
+    </message>
+    <message>
+        <source>The die modification must be between -32768 and 32767.</source>
+        <translation>O modificador por dado deve estar entre -32768 e 32767.</translation>
+    </message>
+    <message>
+        <source>The total modification must be between -32768 and 32767.</source>
+        <translation>O modificador total deve estar entre -32768 e 32767.</translation>
+    </message>
+</context>
+</TS>
