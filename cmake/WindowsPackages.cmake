@@ -41,11 +41,26 @@ file(READ ${nsis_template} template)
 string(REPLACE ";--------------------------------\n; You must define these values"
     "  Target amd64-unicode\n  SetDateSave off\n\n;--------------------------------\n; You must define these values"
     template "${template}")
-# Its uninstaller leaves the maker's own key once it is empty.
+# Its uninstaller runs as a copy of itself, started by the one in the
+# installation folder, which it can delete only once that one has ended: it
+# tries for up to ten seconds. (Deleted at once, a file still in use would
+# stay behind, and with it the folder.)
+set(delete_uninstaller [[  Delete "$INSTDIR\@CPACK_NSIS_UNINSTALL_NAME@.exe"]])
+string(REPLACE "${delete_uninstaller}" [[  StrCpy $R9 0
+  uninstallerDeleteLoop:
+    Delete "$INSTDIR\@CPACK_NSIS_UNINSTALL_NAME@.exe"
+    IfFileExists "$INSTDIR\@CPACK_NSIS_UNINSTALL_NAME@.exe" 0 uninstallerDeleted
+    IntOp $R9 $R9 + 1
+    IntCmp $R9 100 uninstallerDeleted
+    Sleep 100
+    Goto uninstallerDeleteLoop
+  uninstallerDeleted:]] template "${template}")
+# And it leaves the maker's own key once it is empty.
 set(vendor_key [[DeleteRegKey /ifempty SHCTX "Software\@CPACK_PACKAGE_VENDOR@\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@"]])
 string(REPLACE "${vendor_key}" "${vendor_key}\n  DeleteRegKey /ifempty SHCTX \"Software\\@CPACK_PACKAGE_VENDOR@\"" template "${template}")
-if(NOT template MATCHES "Target amd64-unicode" OR NOT template MATCHES "DeleteRegKey /ifempty SHCTX \"Software\\\\@CPACK_PACKAGE_VENDOR@\"")
-    message(FATAL_ERROR "${nsis_template} is not laid out as expected: the installer would be a 32-bit one, or leave a key behind")
+if(NOT template MATCHES "Target amd64-unicode" OR NOT template MATCHES "uninstallerDeleted:"
+   OR NOT template MATCHES "DeleteRegKey /ifempty SHCTX \"Software\\\\@CPACK_PACKAGE_VENDOR@\"")
+    message(FATAL_ERROR "${nsis_template} is not laid out as expected: the installer would be a 32-bit one, or leave a file or key behind")
 endif()
 file(WRITE ${PROJECT_BINARY_DIR}/nsis/NSIS.template.in "${template}")
 list(PREPEND CMAKE_MODULE_PATH ${PROJECT_BINARY_DIR}/nsis)

@@ -17,6 +17,12 @@ int EndProgram(int status)
     return status;
 }
 
+// Closing the last window ends the program by Qt's own rule.
+bool EndProgramOnLastClose(QWidget* /*window*/, QCloseEvent* /*event*/)
+{
+    return false;
+}
+
 // Windows draws the title bar of every window.
 void AddOwnTitleBar(QWidget* /*window*/) {}
 
