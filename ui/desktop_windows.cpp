@@ -34,11 +34,10 @@ bool MoveByOwnTitleBar(QWidget* /*window*/, QMouseEvent* /*event*/)
 void MakeOwnerlessWindow(QWidget* window)
 {
     // A tool window: Windows gives a taskbar button to every window that
-    // has no owner unless it is a tool window, which also keeps it out of
-    // the Alt+Tab list and draws no icon in its caption. Owned by a hidden
-    // window instead, it would take the owner's place in activation: a
-    // closed About window would hand the activation to a window that never
-    // shows.
+    // has no owner unless it is a tool window (the other way it documents,
+    // a hidden owner, would make it an owned window after all). A tool
+    // window also stays out of the Alt+Tab list and draws no icon in its
+    // thinner caption.
     window->setWindowFlags(Qt::Tool | fixedFrame);
     // Qt clears this for tool windows; without it the program would run on
     // after the About window is closed last.
