@@ -64,6 +64,12 @@ def traces(prefix):
     return found
 
 
+def fresh(prefix):
+    """No prefix, nor what Wine wrote beside it (see wine-run)."""
+    shutil.rmtree(prefix, ignore_errors=True)
+    shutil.rmtree(f"{prefix}.xdg", ignore_errors=True)
+
+
 class Wine:
     def __init__(self, prefix):
         self.prefix = prefix
@@ -97,7 +103,7 @@ def check_installer(checks, prefix, installer, version):
     if not checks.check("the installer is a 64-bit Windows program", pe_machine(installer) == AMD64,
                         f"machine {pe_machine(installer)}"):
         return
-    shutil.rmtree(prefix, ignore_errors=True)
+    fresh(prefix)
     wine = Wine(prefix)
     try:
         if wine.run("--make") != 0:
@@ -130,7 +136,7 @@ def check_installer(checks, prefix, installer, version):
         if checks.failed:
             print("--- what Wine said:\n" + ("\n".join(wine.log).strip() or "(nothing)"))
         subprocess.run(["wineserver", "-k"], env=wine.environment, capture_output=True)
-        shutil.rmtree(prefix, ignore_errors=True)
+        fresh(prefix)
 
 
 def main():
