@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 600
 
-.PHONY: run test configure build program test-sanitize fuzz reproducible fairness bench package clean deps-build deps-test deps-bench
+.PHONY: run test configure build program test-sanitize fuzz reproducible fairness bench package windows bench-windows clean deps-build deps-test deps-bench
 
 # Builds only the program: the tests and benchmarks are built by the
 # targets that run them.
@@ -83,6 +83,16 @@ fairness: deps-bench
 # The Debian package, in $(BUILD).
 package: deps-test build
 	cd $(BUILD) && cpack -G DEB
+
+# The program for 64-bit Windows in build-windows/: a static Qt built once
+# from the release's own qt6-base source into ~/.cache/tumblex, then
+# tumblex.exe, its ZIP and installer, and their tests under Wine.
+windows:
+	WERROR=$(WERROR) JOBS=$(JOBS) tools/windows-build build-windows
+
+# Start-up of the Windows program under Wine against a bare Qt window.
+bench-windows: deps-bench windows
+	tools/windows-bench-startup build-windows 45
 
 deps-build:
 	tools/install-deps build

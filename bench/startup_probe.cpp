@@ -2,7 +2,9 @@
 // the time from the start until the window is mapped (MapNotify) and until
 // its first drawing reaches the X server (the first Damage), and the
 // program's peak resident memory once the window is shown.
-//   startup_probe PROGRAM [ARGS...]   prints: map_ms damage_ms peak_rss_kib
+//   startup_probe [--name CAPTION] PROGRAM [ARGS...]   prints: map_ms damage_ms peak_rss_kib
+// With --name only a window of that caption counts: Wine maps helper
+// windows of its own before the program's.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 
@@ -36,12 +38,42 @@ long PeakResidentKib(pid_t pid)
     return -1;
 }
 
+// A damage watch is refused by windows that are never drawn (input-only
+// ones, which Wine makes) and by those already gone again: no fault. Any
+// other error ends the probe.
+int damageOpcode = -1;
+XErrorHandler defaultHandler = nullptr;
+
+int IgnoreUndrawable(Display* display, XErrorEvent* error)
+{
+    if (error->request_code == damageOpcode)
+        return 0;
+    return defaultHandler(display, error);
+}
+
+// Whether the window has the caption, or any when none is asked for.
+bool HasCaption(Display* display, Window window, const char* caption)
+{
+    if (caption == nullptr)
+        return true;
+    char* name = nullptr;
+    const bool same = XFetchName(display, window, &name) != 0 && std::strcmp(name, caption) == 0;
+    XFree(name);
+    return same;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    const char* caption = nullptr;
+    if (argc > 2 && std::strcmp(argv[1], "--name") == 0) {
+        caption = argv[2];
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: startup_probe PROGRAM [ARGS...]\n");
+        std::fprintf(stderr, "usage: startup_probe [--name CAPTION] PROGRAM [ARGS...]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -51,6 +83,10 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "startup_probe: no X display with the DAMAGE extension\n");
         return 2;
     }
+    int firstEvent = 0;
+    int firstError = 0;
+    XQueryExtension(display, "DAMAGE", &damageOpcode, &firstEvent, &firstError);
+    defaultHandler = XSetErrorHandler(IgnoreUndrawable);
     const Window root = DefaultRootWindow(display);
     // Top-level windows are the root's children: their creation and mapping
     // are reported to whoever watches the root's substructure.
@@ -79,7 +115,7 @@ int main(int argc, char* argv[])
             // Watch each new window's drawing from its creation on, so
             // that no early drawing is missed.
             XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
-        } else if (event.type == MapNotify && mapMs < 0) {
+        } else if (event.type == MapNotify && mapMs < 0 && HasCaption(display, event.xmap.window, caption)) {
             mapMs = MillisecondsSince(start);
             mapped.insert(event.xmap.window);
         } else if (event.type == damageEvent + XDamageNotify

@@ -3,8 +3,11 @@
 #include "ui/layout.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
 #include <QTest>
 
 // FitFont starts where the room at the platform size points and steps down
@@ -21,10 +24,36 @@ private slots:
     void fitsAndNeverLargerThanEveryStepDown();
     void windowsKeepTheirSizes();
     void fittingTextKeepsThePlatformSize();
+    void everyCharacterDraws();
 
 private:
     static qreal EveryStepDown(QWidget* container, const QString& widestValue);
 };
+
+namespace {
+
+// Whether `character`, drawn alone in `font` through the platform's font
+// engine, leaves a visible stroke: a quarter of a pixel's worth of black.
+bool LeavesInk(const QFont& font, QChar character)
+{
+    const QFontMetrics metrics(font);
+    QImage image(2 * metrics.maxWidth() + 8, 2 * metrics.height() + 8, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(image.rect(), Qt::AlignCenter, QString(character));
+    painter.end();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 192)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 qreal TestFitFont::EveryStepDown(QWidget* container, const QString& widestValue)
 {
@@ -32,6 +61,7 @@ qreal TestFitFont::EveryStepDown(QWidget* container, const QString& widestValue)
     container->setFont(font);
     for (qreal size = font.pointSizeF(); size > 5.0 && !TextsFit(container, widestValue); size -= 0.5) {
         font.setPointSizeF(size - 0.5);
+        font.setHintingPreference(QFont::PreferVerticalHinting);
         container->setFont(font);
     }
     return container->font().pointSizeF();
@@ -92,6 +122,37 @@ void TestFitFont::fittingTextKeepsThePlatformSize()
     FitFont(&container, QString());
     QCOMPARE(container.font().pointSizeF(), QApplication::font().pointSizeF());
     QVERIFY(!container.font().resolveMask() || container.font() == QApplication::font());
+}
+
+// Every character of every text in both windows draws at the size the
+// fitting picked: a font engine that snaps thin strokes away at that size
+// (as Windows' GDI does to Tahoma's under Wine) leaves some out.
+void TestFitFont::everyCharacterDraws()
+{
+    frmTumblex window;
+    frmAbout about;
+    for (QWidget* container : {window.centralWidget(), static_cast<QWidget*>(&about)}) {
+        const auto children = container->findChildren<QWidget*>();
+        for (const QWidget* child : children) {
+            QString text;
+            if (const auto* label = qobject_cast<const QLabel*>(child)) {
+                if (!label->pixmap().isNull())
+                    continue;
+                text = label->text().isEmpty() ? QStringLiteral("-1073709057") : label->text();
+            } else if (const auto* button = qobject_cast<const QPushButton*>(child)) {
+                text = button->text();
+            } else {
+                continue;
+            }
+            for (const QChar character : std::as_const(text)) {
+                QVERIFY2(character.isSpace() || LeavesInk(child->font(), character),
+                         qPrintable(QStringLiteral("'%1' of %2 (%3) in %4 pt")
+                                        .arg(character)
+                                        .arg(child->objectName(), text)
+                                        .arg(child->font().pointSizeF())));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(TestFitFont)

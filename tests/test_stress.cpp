@@ -31,6 +31,15 @@ std::size_t HeapInUse()
     QPixmapCache::clear();
 #if defined(__SANITIZE_ADDRESS__)
     return __sanitizer_get_current_allocated_bytes();
+#elif defined(_WIN32)
+    // The C run-time's heap, block by block.
+    std::size_t used = 0;
+    _HEAPINFO block{};
+    while (_heapwalk(&block) == _HEAPOK) {
+        if (block._useflag == _USEDENTRY)
+            used += block._size;
+    }
+    return used;
 #else
     return mallinfo2().uordblks;
 #endif
@@ -63,9 +72,11 @@ void TestStress::tenThousandRolls()
         }
     };
 
-    // Warm up every cache a roll or a refusal fills once.
+    // Warm up every cache a roll or a refusal fills once, the heap's own
+    // too: Windows' heap (and Wine 10's) groups small blocks of a size only
+    // once many of them were asked for, and counts a group as in use.
     rolls(1000);
-    refusals(20);
+    refusals(100);
     const std::size_t before = HeapInUse();
     rolls(9000);
     refusals(100);

@@ -1,5 +1,8 @@
 #include "ui/desktop.h"
 
+#include "ui/layout.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -185,6 +188,18 @@ bool MoveByOwnTitleBar(QWidget* window, QMouseEvent* event)
     return true;
 }
 
+void MakeOwnerlessWindow(QWidget* window)
+{
+    // On X11 a Qt::Tool window is made transient for the application's
+    // group, and window managers keep such a window above the main window;
+    // a normal window marked to skip the taskbar (see KeepOffTaskbar) is not.
+    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    window->setWindowFlags((x11 ? Qt::Window : Qt::Tool) | fixedFrame);
+    // Qt clears this for tool windows; without it the program would run on
+    // after the About window is closed last.
+    window->setAttribute(Qt::WA_QuitOnClose, true);
+}
+
 void KeepOffTaskbar(QWidget* window)
 {
     // The offscreen platform offers this interface too, with no connection.
@@ -200,4 +215,11 @@ void KeepOffTaskbar(QWidget* window)
     // Qt adds its own states to these when it maps the window.
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), state,
                         XCB_ATOM_ATOM, 32, 2, skip);
+}
+
+void Announce(QWidget* notice)
+{
+    // AT-SPI readers speak an object of the Notification role when it shows.
+    QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }

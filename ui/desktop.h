@@ -35,7 +35,16 @@ void AddOwnTitleBar(QWidget* window);
 // A press on that title bar starts moving the window; true if it was one.
 bool MoveByOwnTitleBar(QWidget* window, QMouseEvent* event);
 
+// Makes `window` a window of its own, with the fixed frame and no owner,
+// which taskbars leave out; closing it last ends the program.
+void MakeOwnerlessWindow(QWidget* window);
+
 // Keeps a window off taskbars and pagers on X11, as the EWMH asks: set on
 // the window while it is withdrawn, just before it is mapped. Call it from
 // the window's show event. Elsewhere it does nothing.
 void KeepOffTaskbar(QWidget* window);
+
+// Tells screen readers the accessible name of `notice`, a hidden object of
+// the Notification role, without moving the focus, once they have finished
+// what they are saying.
+void Announce(QWidget* notice);

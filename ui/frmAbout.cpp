@@ -6,7 +6,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -22,19 +21,6 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, const Q
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(place);
     return label;
-}
-
-// A window of its own with no owner, which taskbars leave out. On X11 a
-// Qt::Tool window is made transient for the application's group, and window
-// managers keep such a window above the main window; a normal window marked
-// to skip the taskbar (see showEvent) is not.
-void MakeOwnerlessWindow(QWidget* window)
-{
-    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
-    window->setWindowFlags((x11 ? Qt::Window : Qt::Tool) | fixedFrame);
-    // Qt clears this for tool windows; without it the program would run on
-    // after the About window is closed last.
-    window->setAttribute(Qt::WA_QuitOnClose, true);
 }
 
 // Screen readers read a dialog's texts when it opens; the window keeps its

@@ -67,9 +67,9 @@ QIcon WindowIcon()
 
 const QString resultsNotice = QStringLiteral("ntcResults");
 
-// Screen readers speak an object of the Notification role when it shows,
-// without moving the focus and after what they are saying: the way the
-// results of a roll are read out. Orca of Debian 12 knows no announcements.
+// Each roll's results are told to screen readers through a hidden object
+// of the Notification role (see Announce), spoken without moving the focus
+// and after what they are saying. Orca of Debian 12 knows no announcements.
 QAccessibleInterface* AccessibleNotice(const QString& /*className*/, QObject* object)
 {
     if (object->isWidgetType() && object->objectName() == resultsNotice)
@@ -229,8 +229,7 @@ void frmTumblex::announceResults()
     ntcResults->setAccessibleName(tr("Total %1, half %2, quarter %3")
                                       .arg(result(roll::lblTotal)->text(), result(roll::lblHalf)->text(),
                                            result(roll::lblQuarter)->text()));
-    QAccessibleEvent shown(ntcResults, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    Announce(ntcResults);
 }
 
 void frmTumblex::mnuFileAbout_Click()

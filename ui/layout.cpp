@@ -69,18 +69,32 @@ void FitFont(QWidget* container, const QString& widestValue)
     const double room = SmallestRoom(container, widestValue);
     if (room >= 1.0)
         return;
+    // Fully hinted at a size other than its own, a font can lose its thin
+    // strokes (Windows' GDI under Wine drops whole stems of Tahoma's "i", "l"
+    // and "m"); hinted across only, it keeps every stroke on every system:
+    // Qt draws it with DirectWrite on Windows and light hinting elsewhere.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    const auto fitsAt = [&](double step) {
+        font.setPointSizeF(platformSize - 0.5 * step);
+        container->setFont(font);
+        return TextsFit(container, widestValue);
+    };
     // Half-point steps down from the platform size, to the first step at or
     // below 5 points at the least. Each size tried loads a font engine, so
     // rather than try every step, start at the largest step that the room at
     // the platform size allows, since text grows almost in proportion to the
-    // point size, and step down from there while the texts do not fit. The
-    // small allowance keeps a size that lands just on a step.
+    // point size. Hinting and whole-pixel metrics make it only almost: from
+    // there, climb while the step above fits too, or descend until a step
+    // fits. The small allowance keeps a size that lands just on a step.
     const double lowestSteps = std::ceil((platformSize - 5.0) / 0.5);
     const double steps = std::ceil(2.0 * platformSize * (1.0 - room) - 1e-6);
-    for (double step = std::clamp(steps, 1.0, lowestSteps);; ++step) {
-        font.setPointSizeF(platformSize - 0.5 * step);
-        container->setFont(font);
-        if (step >= lowestSteps || TextsFit(container, widestValue))
-            return;
+    double step = std::clamp(steps, 1.0, lowestSteps);
+    if (fitsAt(step)) {
+        while (step > 1.0 && fitsAt(step - 1.0))
+            --step;
+        fitsAt(step);
+    } else {
+        while (step < lowestSteps && !fitsAt(++step)) {
+        }
     }
 }
