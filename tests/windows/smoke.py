@@ -50,13 +50,16 @@ def property_values(window, name):
 
 
 def size_hints(window):
-    """WM_NORMAL_HINTS' minimum and maximum sizes, from xprop's lines."""
+    """WM_NORMAL_HINTS' minimum and maximum sizes, where its flags say they
+    are set (16 and 32), read as the property's raw numbers: flags, x, y,
+    width, height, minimum width and height, maximum width and height."""
+    out = run("xprop", "-id", window, "-notype", "-f", "WM_NORMAL_HINTS", "32c", " = $0+\n", "WM_NORMAL_HINTS")
+    numbers = [int(v) for v in out.split(" = ", 1)[1].replace(",", " ").split()] if " = " in out else []
     hints = {}
-    for line in run("xprop", "-id", window, "WM_NORMAL_HINTS").splitlines():
-        for kind in ("minimum", "maximum"):
-            if f"program specified {kind} size:" in line:
-                width, _, height = line.split(":", 1)[1].split()
-                hints[kind] = (int(width), int(height))
+    if len(numbers) > 8 and numbers[0] & 0x10:
+        hints["minimum"] = (numbers[5], numbers[6])
+    if len(numbers) > 8 and numbers[0] & 0x20:
+        hints["maximum"] = (numbers[7], numbers[8])
     return hints
 
 
@@ -152,45 +155,45 @@ def drive(checks, program, main):
     checks.check("File, Exit ends the program with status 0", status == 0, f"status {status}")
 
 
-def main():
-    prefix, exe = sys.argv[1], sys.argv[2]
-    checks = Checks()
+def session(prefix, exe, work, checks):
     wine_run = HERE / "wine-run"
-    if subprocess.run([wine_run, prefix, "--make"]).returncode != 0:
-        print("FAILED: making the Wine prefix")
-        return 1
+    if not checks.check("the Wine prefix is made", subprocess.run([wine_run, prefix, "--make"]).returncode == 0):
+        return
     environment = dict(os.environ, WINEPREFIX=prefix, WINEDEBUG="fixme-all")
     # A server left from an earlier run would be on that run's display.
     subprocess.run(["wineserver", "-k"], env=environment, capture_output=True)
-    with tempfile.TemporaryDirectory() as work:
-        rc = pathlib.Path(work) / "rc.xml"
-        rc.write_text(OPENBOX_RC)
-        openbox_log = pathlib.Path(work) / "openbox.log"
-        program_log = pathlib.Path(work) / "tumblex.log"
-        with open(openbox_log, "w") as log:
-            openbox = subprocess.Popen(["openbox", "--sm-disable", "--config-file", rc], stdout=log, stderr=log)
-        program = None
-        try:
-            step("openbox starts", wm_running)
-            with open(program_log, "w") as log:
-                program = subprocess.Popen([wine_run, prefix, exe], env=environment, stdout=log, stderr=log)
-            shown = step("the main window The Tumblex is shown", lambda: visible("The Tumblex"), seconds=120)
-            drive(checks, program, next(iter(shown)))
-        except Failed as failure:
-            checks.check(str(failure), False)
-        finally:
-            if program is not None and program.poll() is None:
-                program.kill()
-                program.wait()
-            subprocess.run(["wineserver", "-k"], env=environment, capture_output=True)
-            openbox.terminate()
-            openbox.wait()
-            if checks.failed:
-                for name, path in (("the program and Wine", program_log), ("openbox", openbox_log)):
-                    text = path.read_text(errors="replace") if path.exists() else "(no log)"
-                    print(f"--- what {name} said:\n{text.strip() or '(nothing)'}")
-    return checks.report()
+    rc = pathlib.Path(work) / "rc.xml"
+    rc.write_text(OPENBOX_RC)
+    openbox_log = pathlib.Path(work) / "openbox.log"
+    program_log = pathlib.Path(work) / "tumblex.log"
+    checks.keep_log("what the program and Wine said", program_log)
+    checks.keep_log("what openbox said", openbox_log)
+    with open(openbox_log, "w") as log:
+        openbox = subprocess.Popen(["openbox", "--sm-disable", "--config-file", rc], stdout=log, stderr=log)
+    program = None
+    try:
+        step("openbox starts", wm_running)
+        with open(program_log, "w") as log:
+            program = subprocess.Popen([wine_run, prefix, exe], env=environment, stdout=log, stderr=log)
+        shown = step("the main window The Tumblex is shown", lambda: visible("The Tumblex"), seconds=120)
+        drive(checks, program, next(iter(shown)))
+    except Failed as failure:
+        checks.check(str(failure), False)
+    finally:
+        if program is not None and program.poll() is None:
+            program.kill()
+            program.wait()
+        subprocess.run(["wineserver", "-k"], env=environment, capture_output=True)
+        openbox.terminate()
+        openbox.wait()
 
+
+def main():
+    prefix, exe = sys.argv[1], sys.argv[2]
+    checks = Checks()
+    with tempfile.TemporaryDirectory() as work:
+        checks.run(session, prefix, exe, work)
+    return checks.report()
 
 if __name__ == "__main__":
     sys.exit(main())
