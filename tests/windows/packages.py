@@ -87,7 +87,7 @@ class Wine:
         return done.returncode
 
 
-def check_zip(checks, path, version):
+def check_zip(path, version, checks):
     folder = f"tumblex-{version}-win64/"
     with zipfile.ZipFile(path) as archive:
         names = sorted(archive.namelist())
@@ -99,7 +99,7 @@ def check_zip(checks, path, version):
                  and struct.unpack_from("<H", program, struct.unpack_from("<I", program, 0x3C)[0] + 4)[0] == AMD64)
 
 
-def check_installer(checks, prefix, installer, version):
+def check_installer(prefix, installer, version, checks):
     if not checks.check("the installer is a 64-bit Windows program", pe_machine(installer) == AMD64,
                         f"machine {pe_machine(installer)}"):
         return
@@ -147,8 +147,8 @@ def main():
             checks.check(f"{path} exists (cpack in the build folder makes it; make windows runs it)", False)
     if checks.failed:
         return checks.report()
-    check_zip(checks, archive, version)
-    check_installer(checks, prefix, installer, version)
+    checks.run(check_zip, archive, version)
+    checks.run(check_installer, prefix, installer, version)
     return checks.report()
 
 
