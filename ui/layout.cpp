@@ -24,17 +24,19 @@ double Room(int available, int needed)
     return static_cast<double>(available) / needed;
 }
 
-// The smallest room any text of the container has at its current font,
-// across and up: the factor by which the font could grow (1 or more) or
-// must shrink (below 1) for everything to fit.
-double SmallestRoom(const QWidget* container, const QString& widestValue)
+// The smallest room any text of the container has, across and up: the
+// factor by which the font could grow (1 or more) or must shrink (below 1)
+// for everything to fit. Measured at each widget's own font, or at `font`
+// for all of them, as they would have it from the container.
+double SmallestRoom(const QWidget* container, const QString& widestValue, const QFont* font = nullptr)
 {
     const QStyle* style = container->style();
     const int frame = 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth);
     double room = std::numeric_limits<double>::infinity();
     const auto children = container->findChildren<QWidget*>();
+    const QFontMetrics common(font != nullptr ? *font : container->font(), container);
     for (const QWidget* child : children) {
-        const QFontMetrics metrics = child->fontMetrics();
+        const QFontMetrics metrics = font != nullptr ? common : child->fontMetrics();
         QString text = widestValue;
         int margins = frame;
         if (const auto* label = qobject_cast<const QLabel*>(child)) {
@@ -74,10 +76,11 @@ void FitFont(QWidget* container, const QString& widestValue)
     // and "m"); hinted across only, it keeps every stroke on every system:
     // Qt draws it with DirectWrite on Windows and light hinting elsewhere.
     font.setHintingPreference(QFont::PreferVerticalHinting);
+    // Sizes are tried by their metrics alone; the container takes only the
+    // one chosen, since giving it a font passes the font on to every child.
     const auto fitsAt = [&](double step) {
         font.setPointSizeF(platformSize - 0.5 * step);
-        container->setFont(font);
-        return TextsFit(container, widestValue);
+        return SmallestRoom(container, widestValue, &font) >= 1.0;
     };
     // Half-point steps down from the platform size, to the first step at or
     // below 5 points at the least. Each size tried loads a font engine, so
@@ -92,9 +95,10 @@ void FitFont(QWidget* container, const QString& widestValue)
     if (fitsAt(step)) {
         while (step > 1.0 && fitsAt(step - 1.0))
             --step;
-        fitsAt(step);
     } else {
         while (step < lowestSteps && !fitsAt(++step)) {
         }
     }
+    font.setPointSizeF(platformSize - 0.5 * step);
+    container->setFont(font);
 }
