@@ -451,7 +451,7 @@ def xwayland_session(program, work, checks):
         x_display = dict(os.environ, DISPLAY=display)
 
         def x_window(title):
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(tumblex.pid),
+            found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(tumblex.pid),
                                     "--name", f"^{title}$"], env=x_display, capture_output=True, text=True)
             return found.stdout.split()[0] if found.stdout.split() else None
 
@@ -472,20 +472,38 @@ def xwayland_session(program, work, checks):
             value = out.split()[-1] if out.split() else ""
             return int(value, 16) if value.startswith("0x") else None
 
+        def pointer():
+            """Where Xwayland has its pointer, and the window under it."""
+            out = subprocess.run(["xdotool", "getmouselocation", "--shell"], env=x_display, capture_output=True,
+                                 text=True).stdout
+            values = dict(line.split("=", 1) for line in out.split() if "=" in line)
+            return (int(values.get("X", -1)), int(values.get("Y", -1))), values.get("WINDOW")
+
         def activate_main():
             """Clicks where the main window shows nothing and About does not
             cover it, in the empty strip between its two columns, and waits
-            until the window manager has made it the active window."""
-            geometry = dict(line.split("=", 1) for line in subprocess.run(
-                ["xdotool", "getwindowgeometry", "--shell", main], env=x_display, capture_output=True,
-                text=True, check=True).stdout.split())
-            x, top, height = int(geometry["X"]) + 112, int(geometry["Y"]), int(geometry["HEIGHT"])
+            until the window manager has made it the active window. Returns
+            what went wrong, or an empty string."""
+            info = subprocess.run(["xwininfo", "-id", main], env=x_display, capture_output=True, text=True).stdout
+            geometry = dict(line.strip().split(": ", 1) for line in info.splitlines() if ": " in line)
+            x = int(geometry["Absolute upper-left X"]) + 112
+            top, height = int(geometry["Absolute upper-left Y"]), int(geometry["Height"])
             covering = weston.view("About The Tumblex")
             spot = next((x, y) for y in range(top + 40, top + height - 10, 10)
                         if covering is None or not (covering["rect"][0] <= x <= covering["rect"][2]
                                                     and covering["rect"][1] <= y <= covering["rect"][3]))
-            click(*spot)
-            return wait_until(lambda: active_window() == int(main))
+            # Xwayland moves its pointer to where it enters a window and then
+            # once more by the relative motion that comes with the entry, so a
+            # jump onto the window can leave it elsewhere, over About say. A
+            # short move within the window puts it where Weston has it.
+            subprocess.run(["xdotool", "mousemove", str(spot[0] - 1), str(spot[1])], check=True)
+            subprocess.run(["xdotool", "mousemove", str(spot[0]), str(spot[1])], check=True)
+            if not wait_until(lambda: pointer() == (spot, main)):
+                return f"Xwayland's pointer is at {pointer()}, not at {spot} over the main window {main}"
+            subprocess.run(["xdotool", "click", "1"], check=True)
+            if not wait_until(lambda: active_window() == int(main)):
+                return f"active: {active_window()}, main: {int(main)}"
+            return ""
 
         def menu_command(letter):
             """Alt+F and, once the menu shows, the letter."""
@@ -505,8 +523,12 @@ def xwayland_session(program, work, checks):
         if checks.check("File, About opens the About window", about is not None):
             checks.check("the About window offers no minimise or maximise and keeps its size",
                          no_min_max_fixed(display, about))
-        if not (checks.check("a click makes the main window active again", activate_main(),
-                             f"active: {active_window()}, main: {int(main)}")
+            # Else a late activation of About would take the keyboard back.
+            checks.check("the new About window is the active window",
+                         wait_until(lambda: active_window() == int(about)),
+                         f"active: {active_window()}, About: {int(about)}")
+        failed = activate_main()
+        if not (checks.check("a click makes the main window active again", not failed, failed)
                 and checks.check("Alt+F opens the File menu again", menu_command("x"))):
             return
         try:
