@@ -2,6 +2,7 @@
 a list of checks that reports each one and ends with a count, and the logs
 that a failure shows."""
 import pathlib
+import subprocess
 import textwrap
 import time
 
@@ -38,6 +39,17 @@ def log_excerpt(what, path, select=None, limit=6000):
     if len(text) > limit:
         text = "[...]\n" + text[-limit:]
     return f"--- {what} ({path}):\n" + textwrap.indent(text.rstrip("\n"), "    ")
+
+
+def start_openbox(work, checks, config):
+    """An openbox of its own on $DISPLAY, configured by the rc.xml text
+    `config`; what it says is kept for the report."""
+    rc = pathlib.Path(work) / "rc.xml"
+    rc.write_text(config)
+    log_path = pathlib.Path(work) / "openbox.log"
+    checks.keep_log("openbox's output", log_path)
+    with open(log_path, "w") as log:
+        return subprocess.Popen(["openbox", "--sm-disable", "--config-file", rc], stdout=log, stderr=subprocess.STDOUT)
 
 
 class Checks:

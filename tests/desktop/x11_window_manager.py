@@ -15,7 +15,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
-from desktop_test import Checks, wait_until  # noqa: E402
+from desktop_test import Checks, start_openbox, wait_until  # noqa: E402
 
 HERE = pathlib.Path(__file__).parent
 OPENBOX_RC = """<?xml version="1.0" encoding="UTF-8"?>
@@ -72,15 +72,9 @@ def menu_command(pid, letter):
 
 
 def session(program, work, checks):
-    rc = pathlib.Path(work) / "rc.xml"
-    rc.write_text(OPENBOX_RC)
-    openbox_log = pathlib.Path(work) / "openbox.log"
     program_log = pathlib.Path(work) / "tumblex.log"
     checks.keep_log("the program's output", program_log)
-    checks.keep_log("openbox's output", openbox_log)
-    with open(openbox_log, "w") as log:
-        openbox = subprocess.Popen(["openbox", "--sm-disable", "--config-file", rc],
-                                   stdout=log, stderr=subprocess.STDOUT)
+    openbox = start_openbox(work, checks, OPENBOX_RC)
     tumblex = None
     try:
         if not checks.check("openbox starts", wait_until(lambda: has_property("root", "_NET_SUPPORTING_WM_CHECK"))):

@@ -16,7 +16,7 @@ import tempfile
 
 HERE = pathlib.Path(__file__).parent
 sys.path.insert(0, str(HERE.parent / "desktop"))
-from desktop_test import Checks, wait_until  # noqa: E402
+from desktop_test import Checks, start_openbox, wait_until  # noqa: E402
 
 OPENBOX_RC = """<?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
@@ -162,14 +162,9 @@ def session(prefix, exe, work, checks):
     environment = dict(os.environ, WINEPREFIX=prefix, WINEDEBUG="fixme-all")
     # A server left from an earlier run would be on that run's display.
     subprocess.run(["wineserver", "-k"], env=environment, capture_output=True)
-    rc = pathlib.Path(work) / "rc.xml"
-    rc.write_text(OPENBOX_RC)
-    openbox_log = pathlib.Path(work) / "openbox.log"
     program_log = pathlib.Path(work) / "tumblex.log"
     checks.keep_log("what the program and Wine said", program_log)
-    checks.keep_log("what openbox said", openbox_log)
-    with open(openbox_log, "w") as log:
-        openbox = subprocess.Popen(["openbox", "--sm-disable", "--config-file", rc], stdout=log, stderr=log)
+    openbox = start_openbox(work, checks, OPENBOX_RC)
     program = None
     try:
         step("openbox starts", wm_running)
