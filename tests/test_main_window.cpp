@@ -42,6 +42,7 @@ private slots:
     void rejectedEntry();
     void menu();
     void altFOpensMenu();
+    void lateAltKeepsMenuOpen();
     void exitEndsEventLoop();
 
 private:
@@ -423,6 +424,34 @@ void TestMainWindow::altFOpensMenu()
     QTest::keyClick(entry("txtNum"), Qt::Key_F, Qt::AltModifier);
     QVERIFY(QTest::qWaitFor([&] { return mnuFile->isVisible(); }));
     QTest::keyClick(mnuFile, Qt::Key_Escape);
+    QVERIFY(QTest::qWaitFor([&] { return !mnuFile->isVisible(); }));
+}
+
+// A screen reader's bridge holds each key back until the reader has
+// answered, and then posts it; the access key of a menu acts at once. So a
+// busy reader can hand back the Alt of Alt+F after the menu has opened.
+void TestMainWindow::lateAltKeepsMenuOpen()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows' screen readers hold back no keys");
+#endif
+    auto* mnuFile = control<QMenu>("mnuFile");
+    QWindow* shown = window->windowHandle();
+    const auto postAlt = [shown](QEvent::Type type, Qt::KeyboardModifiers modifiers) {
+        QCoreApplication::postEvent(shown, new QKeyEvent(type, Qt::Key_Alt, modifiers));
+        QCoreApplication::processEvents();
+    };
+    QTest::keyPress(shown, Qt::Key_F, Qt::AltModifier);
+    QVERIFY(QTest::qWaitFor([&] { return mnuFile->isVisible(); }));
+
+    postAlt(QEvent::KeyPress, Qt::AltModifier);
+    QVERIFY2(mnuFile->isVisible(), "the Alt pressed before the menu opened closed it");
+
+    // Let go of and pressed again, Alt closes the menu as in any program.
+    QTest::keyRelease(shown, Qt::Key_F, Qt::AltModifier);
+    postAlt(QEvent::KeyRelease, Qt::NoModifier);
+    QVERIFY(mnuFile->isVisible());
+    postAlt(QEvent::KeyPress, Qt::AltModifier);
     QVERIFY(QTest::qWaitFor([&] { return !mnuFile->isVisible(); }));
 }
 

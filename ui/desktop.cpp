@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
@@ -222,4 +224,28 @@ void Announce(QWidget* notice)
     // AT-SPI readers speak an object of the Notification role when it shows.
     QAccessibleEvent shown(notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+}
+
+bool IsLateAltPress(QObject* menu, QEvent* event)
+{
+    // Whether Alt was down when the menu opened and has not been let go
+    // since: any press of it in that time came before the menu.
+    static const char* const altDownSinceShown = "altDownSinceShown";
+    const auto isAlt = [event] { return static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt; };
+    switch (event->type()) {
+    case QEvent::Show:
+        menu->setProperty(altDownSinceShown, QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier));
+        return false;
+    case QEvent::KeyRelease:
+        if (isAlt())
+            menu->setProperty(altDownSinceShown, false);
+        return false;
+    case QEvent::KeyPress:
+        // Keys handed back by the screen reader's bridge are posted, never
+        // spontaneous: a press straight from the windowing system is the
+        // user's own, made with the menu open.
+        return !event->spontaneous() && isAlt() && menu->property(altDownSinceShown).toBool();
+    default:
+        return false;
+    }
 }

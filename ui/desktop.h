@@ -1,7 +1,9 @@
 #pragma once
 
 class QCloseEvent;
+class QEvent;
 class QMouseEvent;
+class QObject;
 class QWidget;
 
 // Where the program meets the desktop it runs on: which windowing system it
@@ -48,3 +50,12 @@ void KeepOffTaskbar(QWidget* window);
 // the Notification role, without moving the focus, once they have finished
 // what they are saying.
 void Announce(QWidget* notice);
+
+// Called from an event filter on a menu: true for an Alt press that the
+// user made before the menu opened and that reaches it only now, which the
+// filter then drops, as the menu would close on it. With a screen reader
+// on Linux each key goes to the reader first, and Qt hands it to the
+// window only once the reader has answered, whereas a menu's access key
+// opens the menu at once: so the Alt of Alt+F, held back by a busy reader,
+// can come after the File menu that Alt+F opened. Elsewhere it is false.
+bool IsLateAltPress(QObject* menu, QEvent* event);

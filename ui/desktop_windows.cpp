@@ -61,3 +61,9 @@ void Announce(QWidget* notice)
     QAccessible::updateAccessibility(&changed);
 #endif
 }
+
+// UI Automation screen readers hold back no keys.
+bool IsLateAltPress(QObject* /*menu*/, QEvent* /*event*/)
+{
+    return false;
+}

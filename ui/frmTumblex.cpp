@@ -156,6 +156,7 @@ void frmTumblex::createMenu()
 {
     QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFile->installEventFilter(this);
     QAction* mnuFileAbout = mnuFile->addAction(tr("&About"), this, &frmTumblex::mnuFileAbout_Click);
     mnuFileAbout->setObjectName(QStringLiteral("mnuFileAbout"));
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBar"));
@@ -200,6 +201,11 @@ void frmTumblex::showCriticalMessage(std::string_view message)
     const QString text = QCoreApplication::translate("modErrorCheck", english.c_str());
     QMessageBox box(QMessageBox::Critical, title(), text, QMessageBox::Ok, this);
     box.exec();
+}
+
+bool frmTumblex::eventFilter(QObject* watched, QEvent* event)
+{
+    return IsLateAltPress(watched, event) || QMainWindow::eventFilter(watched, event);
 }
 
 void frmTumblex::closeEvent(QCloseEvent* event)

@@ -30,6 +30,7 @@ public:
     void showCriticalMessage(std::string_view message) override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
