@@ -46,11 +46,30 @@ ORCA_CUSTOMIZATIONS = """\
 import orca.debug
 if orca.debug.debugFile:
     orca.debug.debugFile.reconfigure(line_buffering=True)
+
+# While the test's flag file exists, Orca 43 answers each key 0.3 s late,
+# as it does on a busy machine: the program, whose toolkit holds every key
+# back until the screen reader has answered, then gets the key after the
+# next one has acted. Orca 48 hears keys another way and is left as it is.
+import os
+import time
+import orca.event_manager
+_handle_key = getattr(orca.event_manager.EventManager, "_processKeyboardEvent", None)
+if _handle_key is not None:
+    def _answer_late(self, event):
+        handled = _handle_key(self, event)
+        if os.path.exists(@LATE_FLAG@):
+            time.sleep(0.3)
+        return handled
+    orca.event_manager.EventManager._processKeyboardEvent = _answer_late
 """
 # SPEECH OUTPUT: 'The Tumblex frame.'{'established': ...}: the voice follows,
 # as a dict or a list of them.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)\.?'(?=[\[{\s]|$)")
 RESULTS = re.compile(r"Total (-?\d+), half (-?\d+), quarter (-?\d+)")
+# What Orca was given and what it made of it, from its debug log: each
+# event as it came in, each key, each event it skipped, each utterance.
+ORCA_STEPS = re.compile(r" - EVENT MANAGER: [\w:-]+ for |^vvvvv PROCESS ATSPI_KEY|SCRIPT: Skipping|SPEECH OUTPUT")
 
 
 PR_SET_PDEATHSIG = 1
@@ -244,6 +263,8 @@ def main():
             checks.keep_log(name, session.work / name)
         checks.keep_log("all that Orca said", session.work / "orca.log",
                         lambda text: "\n".join(Orca.spoken_in(text)))
+        checks.keep_log("what Orca was told and did, to its end", session.work / "orca.log",
+                        lambda text: "\n".join(line for line in text.splitlines() if ORCA_STEPS.search(line)))
         try:
             checks.run(run, program, session)
         finally:
@@ -284,7 +305,8 @@ def run(program, session, checks):
 
     prefs = work / "orca"
     prefs.mkdir()
-    (prefs / "orca-customizations.py").write_text(ORCA_CUSTOMIZATIONS)
+    late_keys = work / "late-keys"
+    (prefs / "orca-customizations.py").write_text(ORCA_CUSTOMIZATIONS.replace("@LATE_FLAG@", repr(str(late_keys))))
     orca = Orca(work / "orca.log")
     session.start(["orca", "--user-prefs", str(prefs), "--debug-file", str(orca.log)], session.log("orca.out"))
     if not checks.check("Orca starts", wait_until(lambda: said("Screen reader on")(orca.spoken()), 60)):
@@ -344,7 +366,9 @@ def run(program, session, checks):
                  orca.since_mark())
 
     # As a person types it: Alt held, F once Orca has seen Alt, and Alt let
-    # go once the menu is open.
+    # go once the menu is open. Orca answers late here, so that the program
+    # gets Alt back only after F has opened the menu, where Alt closes
+    # menus: a busy machine makes it so.
     def xdotool(*args):
         subprocess.run(["xdotool", *args], env=session.environment, check=True)
 
@@ -355,11 +379,13 @@ def run(program, session, checks):
         return any("About" in s for s in spoken)
     orca.set_mark()
     before = alt_presses()
+    late_keys.touch()
     xdotool("keydown", "alt")
     saw_alt = wait_until(lambda: alt_presses() > before)
     xdotool("key", "f")
     menu_open = orca.hears(at_about)
     xdotool("keyup", "alt")
+    late_keys.unlink()
     checks.check("Orca sees Alt held", saw_alt)
     if not checks.check("Alt+F: the File menu, at About", menu_open, orca.since_mark()):
         return
