@@ -190,10 +190,11 @@ class Orca:
     def set_mark(self):
         self.mark = len(self.spoken())
 
-    def handled(self, event):
-        """How many `event`s Orca has finished handling: Orca 43 logs
-        "^^^^^ PROCESS OBJECT EVENT name ^^^^^", Orca 48 "^^^^^ FINISHED
-        PRIORITY-n OBJECT EVENT NAME ^^^^^"."""
+    def handled(self, event=""):
+        """How many `event`s (all events by default) Orca has finished
+        handling, its speech included: Orca 43 logs "^^^^^ PROCESS OBJECT
+        EVENT name ^^^^^", Orca 48 "^^^^^ FINISHED PRIORITY-n OBJECT EVENT
+        NAME ^^^^^"."""
         end = re.compile(r"\^{5} (?:PROCESS|FINISHED PRIORITY-\d+) OBJECT EVENT " + re.escape(event), re.I)
         return sum(1 for line in self.lines() if end.match(line))
 
@@ -203,10 +204,9 @@ class Orca:
         return any("EVENT MANAGER: Dequeued window:activate" in line and window in line for line in self.lines())
 
     def events_waiting(self):
-        """How many of the events Orca has queued it has not yet taken up."""
-        lines = self.lines()
-        return (sum(" - EVENT MANAGER: Queueing " in line for line in lines)
-                - sum(" - EVENT MANAGER: Dequeued " in line for line in lines))
+        """How many of the events Orca has queued it has not yet finished:
+        one taken up from the queue may still be on its way to speech."""
+        return sum(" - EVENT MANAGER: Queueing " in line for line in self.lines()) - self.handled()
 
     def has_no_event_waiting(self):
         return self.events_waiting() == 0
@@ -402,15 +402,16 @@ def run(program, session, checks):
                  wait_until(lambda: orca.handled_activation("About The Tumblex") and orca.has_no_event_waiting()),
                  f"{orca.events_waiting()} events waiting")
     # Orca leaves labels of one or two words out of a dialog's reading: the
-    # contact lines come by flat review, line by line.
+    # contact lines come by flat review, line by line. Orca 48 may first
+    # read the dialog once more on the first key, when it finds that its
+    # active window has changed: the lines are waited for, not counted.
     contact_lines = said_in_turn(r"tumblex@example\.org.* https://tumblex\.example\.org/")
     orca.set_mark()
     for keys in ["KP_Up", "KP_Prior", "KP_Prior", "KP_Prior"]:
         heard_before = len(orca.since_mark())
         key(session, keys)
         orca.hears(lambda spoken: len(spoken) > heard_before)
-    checks.check("flat review: the About window's contact lines", contact_lines(orca.since_mark()),
-                 orca.since_mark())
+    checks.check("flat review: the About window's contact lines", orca.hears(contact_lines), orca.since_mark())
 
     heard = said_file.read_text() if said_file.exists() else ""
     given = RESULTS.search(heard)
