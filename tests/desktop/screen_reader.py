@@ -9,18 +9,19 @@ the focus, as on a desktop), a D-Bus session bus, the AT-SPI bus and
 registry, a speech-dispatcher that writes what it would say to a file, and
 Orca with a private home and a debug log, which records every utterance as
 SPEECH OUTPUT. Each runs in a process group of its own, ended at the end,
-on failure too. Orca runs only once per user: runs of this check take
+on failure too. Orca runs only once per machine: runs of this check take
 turns, and with another Orca of the user's own running it is skipped
 (status 77).
     tests/desktop/screen_reader.py path/to/tumblex
 """
 import ctypes
-import fcntl
+import errno
 import os
 import pathlib
 import re
 import shutil
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
@@ -234,22 +235,27 @@ def other_orca_runs():
 
 
 def wait_for_turn():
-    """Orca refuses to start while another Orca of the same user runs: runs
-    of this check on one machine, from suites side by side, take turns."""
-    lock = open(pathlib.Path(tempfile.gettempdir()) / f"tumblex-screen-reader-{os.getuid()}.lock", "w")
+    """Runs of this check on one machine take turns, from suites side by
+    side and from the fresh roots of tools/fresh-machine too, whatever
+    their user: those roots have a /tmp and processes of their own but
+    share the machine's network namespace. So the turn is the name of an
+    abstract socket there, which the kernel frees when its holder ends."""
+    turn = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
 
     def taken():
         try:
-            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            turn.bind("\0tumblex-screen-reader")
             return True
-        except BlockingIOError:
+        except OSError as error:
+            if error.errno != errno.EADDRINUSE:
+                raise
             return False
-    return lock if wait_until(taken, seconds=240, interval=0.2) else None
+    return turn if wait_until(taken, seconds=240, interval=0.2) else None
 
 
 def main():
     program = os.path.abspath(sys.argv[1])
-    turn = wait_for_turn()  # held, and so locked, until the check ends
+    turn = wait_for_turn()  # held until the check ends
     if turn is None:
         print("FAILED: other runs of this check held the screen reader for 4 minutes")
         return 1
@@ -295,13 +301,13 @@ def run(program, session, checks):
     said_file = work / "said.txt"
     (speechd / "speechd.conf").write_text(SPEECHD_CONF)
     (speechd / "modules/text.conf").write_text(SPEECHD_TEXT_MODULE.format(said=said_file))
-    socket = work / "speechd.sock"
+    speechd_socket = work / "speechd.sock"
     session.start(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", str(speechd),
-                   "--communication-method", "unix_socket", "--socket-path", str(socket),
+                   "--communication-method", "unix_socket", "--socket-path", str(speechd_socket),
                    "--log-dir", str(work)], session.log("speechd.out"))
-    if not checks.check("speech-dispatcher listens", wait_until(socket.exists)):
+    if not checks.check("speech-dispatcher listens", wait_until(speechd_socket.exists)):
         return
-    session.environment["SPEECHD_ADDRESS"] = f"unix_socket:{socket}"
+    session.environment["SPEECHD_ADDRESS"] = f"unix_socket:{speechd_socket}"
 
     prefs = work / "orca"
     prefs.mkdir()
