@@ -10,6 +10,14 @@ namespace {
 // The program's own catalogues are compiled in, as tumblex_<language>.qm.
 const QString ownCatalogues = QStringLiteral(":/i18n");
 
+// Qt lays the windows out in the direction that the installed catalogues
+// give for this text. The program's own catalogue gives it too, so that a
+// right-to-left language mirrors the windows even where Qt's catalogue for
+// the language is not installed.
+//: "LTR" for a language written from left to right, "RTL" for one
+//: written from right to left, such as Arabic and Hebrew.
+[[maybe_unused]] constexpr const char* layoutDirection = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
 // Qt's own catalogues: the system's (on Debian, from qt6-translations-l10n),
 // or a copy compiled in where the system has none.
 QString QtCatalogues()
