@@ -20,6 +20,14 @@ std::string Digits(std::size_t length) { return Text(length, '7', ""); }
 std::string Fraction(std::size_t length) { return Text(length, '7', "0."); }
 std::string Blanks(std::size_t length) { return Text(length, ' ', "", "5"); }
 std::string Junk(std::size_t length) { return Text(length, 'x', "5"); }
+// Full-width digits, as a CJK input method types them: three bytes each.
+std::string FullWidth(std::size_t length)
+{
+    std::string text;
+    while (text.size() + 3 <= length)
+        text += "７";
+    return text + std::string(length - text.size(), ' ');
+}
 
 template <std::string (*Make)(std::size_t)>
 void BM_ReadNumber(benchmark::State& state)
@@ -34,6 +42,7 @@ void BM_ReadNumber(benchmark::State& state)
 BENCHMARK_TEMPLATE(BM_ReadNumber, Digits)->RangeMultiplier(32)->Range(1 << 10, 1 << 20)->Complexity();
 BENCHMARK_TEMPLATE(BM_ReadNumber, Fraction)->RangeMultiplier(32)->Range(1 << 10, 1 << 20)->Complexity();
 BENCHMARK_TEMPLATE(BM_ReadNumber, Blanks)->RangeMultiplier(32)->Range(1 << 10, 1 << 20)->Complexity();
+BENCHMARK_TEMPLATE(BM_ReadNumber, FullWidth)->RangeMultiplier(32)->Range(1 << 10, 1 << 20)->Complexity();
 BENCHMARK_TEMPLATE(BM_ReadNumber, Junk)->RangeMultiplier(32)->Range(1 << 10, 1 << 20)->Complexity();
 
 } // namespace

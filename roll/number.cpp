@@ -1,8 +1,11 @@
 #include "roll/number.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 namespace roll {
 namespace {
@@ -15,6 +18,109 @@ bool IsBlank(char c)
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+// What a number can be made of, in ASCII: everything else ends it. A
+// table, since every character of a long entry is looked up.
+constexpr auto numberCharacters = [] {
+    std::array<bool, 256> table{};
+    for (char c : std::string_view(" \t\n\v\f\r0123456789+-.eE"))
+        table[static_cast<unsigned char>(c)] = true;
+    return table;
+}();
+
+bool CanBeInNumber(char c)
+{
+    return numberCharacters[static_cast<unsigned char>(c)];
+}
+
+// The characters beyond ASCII that keyboards and input methods type in a
+// number, each with the ASCII character it stands for: a run of code points
+// from `first` to `last` stands for the run of ASCII from `ascii` on.
+struct Counterparts
+{
+    char32_t first;
+    char32_t last;
+    char ascii;
+};
+
+constexpr Counterparts counterparts[] = {
+    {U'\u0660', U'\u0669', '0'}, // Arabic-Indic digits
+    {U'\u066B', U'\u066B', '.'}, // Arabic decimal separator
+    {U'\u06F0', U'\u06F9', '0'}, // Persian (Extended Arabic-Indic) digits
+    {U'\u0966', U'\u096F', '0'}, // Devanagari digits
+    {U'\u2212', U'\u2212', '-'}, // minus sign
+    {U'\uFF0B', U'\uFF0B', '+'}, // full-width plus sign, as CJK input methods type it
+    {U'\uFF0D', U'\uFF0D', '-'}, // full-width hyphen-minus
+    {U'\uFF0E', U'\uFF0E', '.'}, // full-width full stop
+    {U'\uFF10', U'\uFF19', '0'}, // full-width digits
+};
+
+struct CodePoint
+{
+    char32_t value;
+    std::size_t length;
+};
+
+// The code point that `text` begins with, in well-formed UTF-8 of two or
+// three bytes, which is all that the counterparts above take.
+std::optional<CodePoint> LeadingCodePoint(std::string_view text)
+{
+    const auto byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0U; };
+    const auto continues = [](unsigned b) { return (b & 0xC0U) == 0x80U; };
+    const unsigned lead = byte(0);
+    if (lead >= 0xC2 && lead <= 0xDF && continues(byte(1)))
+        return CodePoint{static_cast<char32_t>((lead & 0x1FU) << 6 | (byte(1) & 0x3FU)), 2};
+    if (lead >= 0xE0 && lead <= 0xEF && continues(byte(1)) && continues(byte(2))) {
+        const auto value = static_cast<char32_t>((lead & 0x0FU) << 12 | (byte(1) & 0x3FU) << 6 | (byte(2) & 0x3FU));
+        if (value >= 0x800 && (value < 0xD800 || value > 0xDFFF))
+            return CodePoint{value, 3};
+    }
+    return std::nullopt;
+}
+
+struct Counterpart
+{
+    char ascii;
+    std::size_t length;
+};
+
+std::optional<Counterpart> AsciiCounterpart(std::string_view text)
+{
+    const auto codePoint = LeadingCodePoint(text);
+    if (!codePoint)
+        return std::nullopt;
+    for (const Counterparts& run : counterparts) {
+        if (codePoint->value >= run.first && codePoint->value <= run.last)
+            return Counterpart{static_cast<char>(run.ascii + static_cast<int>(codePoint->value - run.first)),
+                               codePoint->length};
+    }
+    return std::nullopt;
+}
+
+// The start of `text` that can hold its number, read in ASCII: every
+// counterpart of an ASCII digit, sign or point stands for that character,
+// and the first character that cannot be in a number ends it. A start of
+// ASCII alone is given back as it lies; any other is read into `ascii`.
+std::string_view NumberPart(std::string_view text, std::string& ascii)
+{
+    std::size_t i = 0;
+    while (i < text.size() && CanBeInNumber(text[i]))
+        ++i;
+    if (!AsciiCounterpart(text.substr(i)))
+        return text.substr(0, i);
+    ascii.assign(text.substr(0, i));
+    while (i < text.size()) {
+        if (CanBeInNumber(text[i])) {
+            ascii += text[i++];
+        } else if (const auto counterpart = AsciiCounterpart(text.substr(i))) {
+            ascii += counterpart->ascii;
+            i += counterpart->length;
+        } else {
+            break;
+        }
+    }
+    return ascii;
 }
 
 std::size_t SkipDigits(std::string_view text, std::size_t i)
@@ -48,8 +154,10 @@ long LeadingPower(std::string_view integerPart, std::string_view fractionPart)
 
 } // namespace
 
-double ReadNumber(std::string_view text)
+double ReadNumber(std::string_view entry)
 {
+    std::string ascii;
+    const std::string_view text = NumberPart(entry, ascii);
     std::size_t i = 0;
     while (i < text.size() && IsBlank(text[i]))
         ++i;

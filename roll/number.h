@@ -7,12 +7,16 @@
 
 namespace roll {
 
-// The value of the decimal number the text begins with, after any blanks:
-// an optional sign, digits with an optional fraction and an optional
-// exponent ("-2.5", ".5", "5.", "1e3"). The decimal point is always '.'.
-// Text that begins with no such number reads as 0; hexadecimal, "inf" and
-// "nan" are not numbers. A number beyond the range of a double reads as
-// plus or minus infinity. Never NaN; linear in the length of the text.
+// The value of the decimal number the UTF-8 text begins with, after any
+// blanks: an optional sign, digits with an optional fraction and an
+// optional exponent ("-2.5", ".5", "5.", "1e3"). The decimal point is
+// always '.'. The digits, signs and points that other scripts' keyboards
+// type read as their ASCII counterparts: full-width ０-９, "．", "－" and
+// "＋", Arabic-Indic ٠-٩ with "٫" as the point, Persian ۰-۹, Devanagari
+// ०-९ and the minus sign "−". Text that begins with no such number reads
+// as 0; hexadecimal, "inf" and "nan" are not numbers. A number beyond the
+// range of a double reads as plus or minus infinity. Never NaN; linear in
+// the length of the text.
 double ReadNumber(std::string_view text);
 
 // Rounds to the nearest whole number, halfway cases to the even one, and

@@ -50,6 +50,10 @@ void TestCheck::checkForErrors_data()
     QTest::newRow("too many of both") << "40000" << "40000" << "" << "" << "txtNum" << tooManyDice;
     QTest::newRow("modifiers not examined") << "3" << "6" << "abc" << "1e99" << "" << "";
     QTest::newRow("fractional sides pass") << "1" << "0.5" << "" << "" << "" << "";
+    QTest::newRow("native digits pass") << "٣" << "６" << "" << "" << "" << "";
+    QTest::newRow("native minus refused") << "−３" << "6" << "" << "" << "txtNum" << noDice;
+    QTest::newRow("too many native dice") << "３２７６８" << "6" << "" << "" << "txtNum" << tooManyDice;
+    QTest::newRow("too many Devanagari sides") << "1" << "४००००" << "" << "" << "txtSides" << tooManySides;
 }
 
 void TestCheck::checkForErrors()

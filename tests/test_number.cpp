@@ -59,7 +59,35 @@ void TestNumber::readNumber_data()
     QTest::newRow("inf") << QByteArray("inf") << 0.0;
     QTest::newRow("infinity") << QByteArray("-Infinity") << 0.0;
     QTest::newRow("nan") << QByteArray("nan") << 0.0;
-    QTest::newRow("non-ascii digits") << QByteArray("\xd9\xa3") << 0.0;
+    // What keyboards and input methods of other scripts type.
+    QTest::newRow("full-width digits") << QByteArray("１２") << 12.0;
+    QTest::newRow("full-width point and minus") << QByteArray("－１２．５") << -12.5;
+    QTest::newRow("full-width plus") << QByteArray("＋７") << 7.0;
+    QTest::newRow("Arabic-Indic digits") << QByteArray("٣٦") << 36.0;
+    QTest::newRow("Arabic decimal separator") << QByteArray("٢٫٥") << 2.5;
+    QTest::newRow("Arabic-Indic with ASCII minus") << QByteArray("-٤") << -4.0;
+    QTest::newRow("Persian digits") << QByteArray("۱۲۰") << 120.0;
+    QTest::newRow("Persian with the Arabic separator") << QByteArray("۴٫۵") << 4.5;
+    QTest::newRow("Devanagari digits") << QByteArray("४२") << 42.0;
+    QTest::newRow("minus sign") << QByteArray("−3") << -3.0;
+    QTest::newRow("blanks, then native digits") << QByteArray("  ٣") << 3.0;
+    QTest::newRow("native digits with an exponent") << QByteArray("２e２") << 200.0;
+    QTest::newRow("scripts mixed") << QByteArray("3٥") << 35.0;
+    QTest::newRow("native digits beyond 16 bits") << QByteArray("３２７６８") << 32768.0;
+    QTest::newRow("stops at a letter after native digits") << QByteArray("٣x٤") << 3.0;
+    QTest::newRow("stops at the Arabic thousands separator") << QByteArray("٣٬٥") << 3.0;
+    QTest::newRow("stops at an ideographic space") << QByteArray("３　４") << 3.0;
+    QTest::newRow("stops at a second native point") << QByteArray("１．２．３") << 1.2;
+    QTest::newRow("Bengali digits are not read") << QByteArray("৩") << 0.0;
+    QTest::newRow("full-width exponent is not read") << QByteArray("１ｅ３") << 1.0;
+    QTest::newRow("full-width minus twice") << QByteArray("－－５") << 0.0;
+    // Only well-formed UTF-8 counts: no byte sequence but the right one.
+    QTest::newRow("overlong ASCII digit") << QByteArray("\xc0\xb3") << 0.0;
+    QTest::newRow("overlong Arabic-Indic digit") << QByteArray("\xe0\x99\xa3") << 0.0;
+    QTest::newRow("cut-off Arabic-Indic digit") << QByteArray("\xd9") << 0.0;
+    QTest::newRow("cut-off full-width digit after digits") << QByteArray("5\xef\xbc") << 5.0;
+    QTest::newRow("continuation byte alone") << QByteArray("\xa3") << 0.0;
+    QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << 0.0;
     QTest::newRow("leading zeros") << QByteArray("000042") << 42.0;
     QTest::newRow("long mantissa") << QByteArray("123456789012345678901234567890") << 1.2345678901234568e29;
     QTest::newRow("below double range") << QByteArray("1e-400") << 0.0;
@@ -113,6 +141,12 @@ void TestNumber::readNumberIgnoresLocale()
 
 void TestNumber::readNumberOfHugeTexts()
 {
+    QCOMPARE(roll::ReadNumber(std::string(1 << 20, ' ') + "٥"), 5.0);
+    std::string fullWidth;
+    for (int i = 0; i < 1 << 18; ++i)
+        fullWidth += "７";
+    QCOMPARE(roll::ReadNumber(fullWidth), std::numeric_limits<double>::infinity());
+    QCOMPARE(roll::ReadNumber("０．" + fullWidth), 0.7777777777777778);
     const std::string mebibyte(1 << 20, '7');
     QCOMPARE(roll::ReadNumber(std::string(1 << 20, ' ') + "5"), 5.0);
     QCOMPARE(roll::ReadNumber("3" + std::string(1 << 20, 'x')), 3.0);

@@ -72,6 +72,8 @@ void TestRoll::normalisesAndRolls_data()
     QTest::newRow("letters in modifiers") << "2" << "6" << "abc" << "x1" << QStringList{"2", "6", "0", "0"} << 2LL << 12LL;
     QTest::newRow("blanks in modifiers") << "2" << "6" << "  " << "\t" << QStringList{"2", "6", "0", "0"} << 2LL << 12LL;
     QTest::newRow("modifier fractions") << "1" << "1" << "-2.5" << "1e2" << QStringList{"1", "1", "-2", "100"} << 99LL << 99LL;
+    QTest::newRow("native digits written back in ASCII") << "٣" << "۱" << "－１" << "२.५"
+                                                      << QStringList{"3", "1", "-1", "2"} << 2LL << 2LL;
     QTest::newRow("largest roll") << "32767" << "32767" << "32767" << "32767"
                                   << QStringList{"32767", "32767", "32767", "32767"}
                                   << 32767LL * 32768 + 32767 << 32767LL * 65534 + 32767;
