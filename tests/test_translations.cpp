@@ -141,6 +141,8 @@ void TestTranslations::addLanguages()
                         << "O programie The Tumblex" << "Suma 5, połowa 2, ćwierć 1";
     QTest::newRow("pt_BR") << "pt_BR" << "Rolar dados" << "Digite o número de dados a rolar."
                            << "Sobre The Tumblex" << "Total 5, metade 2, quarto 1";
+    QTest::newRow("ja") << "ja_JP" << "ダイスを振る" << "振るダイスの数を入力してください。"
+                        << "The Tumblex のバージョン情報" << "合計は 5、半分は 2、4分の1は 1";
 }
 
 void TestTranslations::languages_data()
@@ -209,7 +211,7 @@ void TestTranslations::englishWithoutCatalogue_data()
     QTest::newRow("American English") << "en_US";
     QTest::newRow("British English") << "en_GB";
     // Qt has its own catalogue for these; the program has none.
-    QTest::newRow("Japanese") << "ja_JP";
+    QTest::newRow("Scottish Gaelic") << "gd_GB";
     QTest::newRow("European Portuguese") << "pt_PT";
     QTest::newRow("a name no locale has") << "xx_YY";
 }
@@ -249,7 +251,7 @@ void TestTranslations::localeFromEnvironment_data()
                                            << "Lancer";
     QTest::newRow("pt_BR") << QStringList{"LANG=pt_BR.UTF-8"} << "Rolar dados";
     QTest::newRow("LANGUAGE first") << QStringList{"LANGUAGE=pl:de", "LANG=de_DE.UTF-8"} << "Rzuć kośćmi";
-    QTest::newRow("LANGUAGE's next when the first has none") << QStringList{"LANGUAGE=ja:it", "LANG=ja_JP.UTF-8"}
+    QTest::newRow("LANGUAGE's next when the first has none") << QStringList{"LANGUAGE=gd:it", "LANG=gd_GB.UTF-8"}
                                                             << "Lancia i dadi";
     QTest::newRow("English first in LANGUAGE") << QStringList{"LANGUAGE=en:de", "LANG=de_DE.UTF-8"}
                                                << "Roll the Dice";
@@ -259,6 +261,7 @@ void TestTranslations::localeFromEnvironment_data()
         << QStringList{"LANGUAGE=fr:de", "LC_ALL=C.UTF-8", "LANG=de_DE.UTF-8"} << "Roll the Dice";
     QTest::newRow("LC_MESSAGES=POSIX despite LANGUAGE")
         << QStringList{"LANGUAGE=it", "LC_MESSAGES=POSIX", "LANG=it_IT.UTF-8"} << "Roll the Dice";
+    QTest::newRow("ja_JP") << QStringList{"LANG=ja_JP.UTF-8"} << "ダイスを振る";
 }
 
 // The program's start as the environment sets the locale: each case in a
