@@ -143,6 +143,8 @@ void TestTranslations::addLanguages()
                            << "Sobre The Tumblex" << "Total 5, metade 2, quarto 1";
     QTest::newRow("ja") << "ja_JP" << "ダイスを振る" << "振るダイスの数を入力してください。"
                         << "The Tumblex のバージョン情報" << "合計は 5、半分は 2、4分の1は 1";
+    QTest::newRow("ko") << "ko_KR" << "주사위 굴리기" << "굴릴 주사위 개수를 입력하십시오."
+                        << "The Tumblex 정보" << "합계는 5, 절반은 2, 4분의 1은 1";
 }
 
 void TestTranslations::languages_data()
@@ -262,6 +264,7 @@ void TestTranslations::localeFromEnvironment_data()
     QTest::newRow("LC_MESSAGES=POSIX despite LANGUAGE")
         << QStringList{"LANGUAGE=it", "LC_MESSAGES=POSIX", "LANG=it_IT.UTF-8"} << "Roll the Dice";
     QTest::newRow("ja_JP") << QStringList{"LANG=ja_JP.UTF-8"} << "ダイスを振る";
+    QTest::newRow("ko_KR") << QStringList{"LANG=ko_KR.UTF-8"} << "주사위 굴리기";
 }
 
 // The program's start as the environment sets the locale: each case in a
