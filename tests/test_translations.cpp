@@ -145,6 +145,8 @@ void TestTranslations::addLanguages()
                         << "The Tumblex のバージョン情報" << "合計は 5、半分は 2、4分の1は 1";
     QTest::newRow("ko") << "ko_KR" << "주사위 굴리기" << "굴릴 주사위 개수를 입력하십시오."
                         << "The Tumblex 정보" << "합계는 5, 절반은 2, 4분의 1은 1";
+    QTest::newRow("zh_CN") << "zh_CN" << "掷骰子" << "请输入要掷的骰子数量。"
+                           << "关于 The Tumblex" << "总计为 5，一半为 2，四分之一为 1";
 }
 
 void TestTranslations::languages_data()
@@ -265,6 +267,8 @@ void TestTranslations::localeFromEnvironment_data()
         << QStringList{"LANGUAGE=it", "LC_MESSAGES=POSIX", "LANG=it_IT.UTF-8"} << "Roll the Dice";
     QTest::newRow("ja_JP") << QStringList{"LANG=ja_JP.UTF-8"} << "ダイスを振る";
     QTest::newRow("ko_KR") << QStringList{"LANG=ko_KR.UTF-8"} << "주사위 굴리기";
+    // Chinese in its two scripts, which the locale's territory implies.
+    QTest::newRow("zh_CN is Simplified") << QStringList{"LANG=zh_CN.UTF-8"} << "掷骰子";
 }
 
 // The program's start as the environment sets the locale: each case in a
