@@ -147,6 +147,8 @@ void TestTranslations::addLanguages()
                         << "The Tumblex 정보" << "합계는 5, 절반은 2, 4분의 1은 1";
     QTest::newRow("zh_CN") << "zh_CN" << "掷骰子" << "请输入要掷的骰子数量。"
                            << "关于 The Tumblex" << "总计为 5，一半为 2，四分之一为 1";
+    QTest::newRow("zh_TW") << "zh_TW" << "擲骰子" << "請輸入要擲的骰子數量。"
+                           << "關於 The Tumblex" << "總計為 5，一半為 2，四分之一為 1";
 }
 
 void TestTranslations::languages_data()
@@ -269,6 +271,10 @@ void TestTranslations::localeFromEnvironment_data()
     QTest::newRow("ko_KR") << QStringList{"LANG=ko_KR.UTF-8"} << "주사위 굴리기";
     // Chinese in its two scripts, which the locale's territory implies.
     QTest::newRow("zh_CN is Simplified") << QStringList{"LANG=zh_CN.UTF-8"} << "掷骰子";
+    QTest::newRow("zh_TW is Traditional") << QStringList{"LANG=zh_TW.UTF-8"} << "擲骰子";
+    QTest::newRow("LANGUAGE=zh_TW") << QStringList{"LANGUAGE=zh_TW", "LANG=zh_TW.UTF-8"} << "擲骰子";
+    QTest::newRow("LANGUAGE=zh_CN over LANG=zh_TW") << QStringList{"LANGUAGE=zh_CN", "LANG=zh_TW.UTF-8"} << "掷骰子";
+    QTest::newRow("LANGUAGE=zh_TW over LANG=zh_CN") << QStringList{"LANGUAGE=zh_TW", "LANG=zh_CN.UTF-8"} << "擲骰子";
 }
 
 // The program's start as the environment sets the locale: each case in a
