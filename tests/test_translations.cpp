@@ -275,6 +275,11 @@ void TestTranslations::localeFromEnvironment_data()
     QTest::newRow("LANGUAGE=zh_TW") << QStringList{"LANGUAGE=zh_TW", "LANG=zh_TW.UTF-8"} << "擲骰子";
     QTest::newRow("LANGUAGE=zh_CN over LANG=zh_TW") << QStringList{"LANGUAGE=zh_CN", "LANG=zh_TW.UTF-8"} << "掷骰子";
     QTest::newRow("LANGUAGE=zh_TW over LANG=zh_CN") << QStringList{"LANGUAGE=zh_TW", "LANG=zh_CN.UTF-8"} << "擲骰子";
+    QTest::newRow("zh_HK reads Traditional") << QStringList{"LANG=zh_HK.UTF-8"} << "擲骰子";
+    QTest::newRow("LANGUAGE=zh_HK reads Traditional") << QStringList{"LANGUAGE=zh_HK", "LANG=en_US.UTF-8"}
+                                                     << "擲骰子";
+    QTest::newRow("zh_MO reads Traditional") << QStringList{"LANG=zh_MO.UTF-8"} << "擲骰子";
+    QTest::newRow("zh_SG reads Simplified") << QStringList{"LANG=zh_SG.UTF-8"} << "掷骰子";
 }
 
 // The program's start as the environment sets the locale: each case in a
