@@ -141,6 +141,14 @@ void TestTranslations::addLanguages()
                         << "O programie The Tumblex" << "Suma 5, połowa 2, ćwierć 1";
     QTest::newRow("pt_BR") << "pt_BR" << "Rolar dados" << "Digite o número de dados a rolar."
                            << "Sobre The Tumblex" << "Total 5, metade 2, quarto 1";
+    QTest::newRow("ja") << "ja_JP" << "ダイスを振る" << "振るダイスの数を入力してください。"
+                        << "The Tumblex のバージョン情報" << "合計は 5、半分は 2、4分の1は 1";
+    QTest::newRow("ko") << "ko_KR" << "주사위 굴리기" << "굴릴 주사위 개수를 입력하십시오."
+                        << "The Tumblex 정보" << "합계는 5, 절반은 2, 4분의 1은 1";
+    QTest::newRow("zh_CN") << "zh_CN" << "掷骰子" << "请输入要掷的骰子数量。"
+                           << "关于 The Tumblex" << "总计为 5，一半为 2，四分之一为 1";
+    QTest::newRow("zh_TW") << "zh_TW" << "擲骰子" << "請輸入要擲的骰子數量。"
+                           << "關於 The Tumblex" << "總計為 5，一半為 2，四分之一為 1";
 }
 
 void TestTranslations::languages_data()
@@ -209,7 +217,7 @@ void TestTranslations::englishWithoutCatalogue_data()
     QTest::newRow("American English") << "en_US";
     QTest::newRow("British English") << "en_GB";
     // Qt has its own catalogue for these; the program has none.
-    QTest::newRow("Japanese") << "ja_JP";
+    QTest::newRow("Scottish Gaelic") << "gd_GB";
     QTest::newRow("European Portuguese") << "pt_PT";
     QTest::newRow("a name no locale has") << "xx_YY";
 }
@@ -249,7 +257,7 @@ void TestTranslations::localeFromEnvironment_data()
                                            << "Lancer";
     QTest::newRow("pt_BR") << QStringList{"LANG=pt_BR.UTF-8"} << "Rolar dados";
     QTest::newRow("LANGUAGE first") << QStringList{"LANGUAGE=pl:de", "LANG=de_DE.UTF-8"} << "Rzuć kośćmi";
-    QTest::newRow("LANGUAGE's next when the first has none") << QStringList{"LANGUAGE=ja:it", "LANG=ja_JP.UTF-8"}
+    QTest::newRow("LANGUAGE's next when the first has none") << QStringList{"LANGUAGE=gd:it", "LANG=gd_GB.UTF-8"}
                                                             << "Lancia i dadi";
     QTest::newRow("English first in LANGUAGE") << QStringList{"LANGUAGE=en:de", "LANG=de_DE.UTF-8"}
                                                << "Roll the Dice";
@@ -259,6 +267,19 @@ void TestTranslations::localeFromEnvironment_data()
         << QStringList{"LANGUAGE=fr:de", "LC_ALL=C.UTF-8", "LANG=de_DE.UTF-8"} << "Roll the Dice";
     QTest::newRow("LC_MESSAGES=POSIX despite LANGUAGE")
         << QStringList{"LANGUAGE=it", "LC_MESSAGES=POSIX", "LANG=it_IT.UTF-8"} << "Roll the Dice";
+    QTest::newRow("ja_JP") << QStringList{"LANG=ja_JP.UTF-8"} << "ダイスを振る";
+    QTest::newRow("ko_KR") << QStringList{"LANG=ko_KR.UTF-8"} << "주사위 굴리기";
+    // Chinese in its two scripts, which the locale's territory implies.
+    QTest::newRow("zh_CN is Simplified") << QStringList{"LANG=zh_CN.UTF-8"} << "掷骰子";
+    QTest::newRow("zh_TW is Traditional") << QStringList{"LANG=zh_TW.UTF-8"} << "擲骰子";
+    QTest::newRow("LANGUAGE=zh_TW") << QStringList{"LANGUAGE=zh_TW", "LANG=zh_TW.UTF-8"} << "擲骰子";
+    QTest::newRow("LANGUAGE=zh_CN over LANG=zh_TW") << QStringList{"LANGUAGE=zh_CN", "LANG=zh_TW.UTF-8"} << "掷骰子";
+    QTest::newRow("LANGUAGE=zh_TW over LANG=zh_CN") << QStringList{"LANGUAGE=zh_TW", "LANG=zh_CN.UTF-8"} << "擲骰子";
+    QTest::newRow("zh_HK reads Traditional") << QStringList{"LANG=zh_HK.UTF-8"} << "擲骰子";
+    QTest::newRow("LANGUAGE=zh_HK reads Traditional") << QStringList{"LANGUAGE=zh_HK", "LANG=en_US.UTF-8"}
+                                                     << "擲骰子";
+    QTest::newRow("zh_MO reads Traditional") << QStringList{"LANG=zh_MO.UTF-8"} << "擲骰子";
+    QTest::newRow("zh_SG reads Simplified") << QStringList{"LANG=zh_SG.UTF-8"} << "掷骰子";
 }
 
 // The program's start as the environment sets the locale: each case in a

@@ -40,6 +40,20 @@ bool EnglishFirst(const QLocale& locale)
     return first == QLocale::English || first == QLocale::C;
 }
 
+// The program's own catalogue for the locale's language. Chinese has one
+// for each of its scripts, named after the territory that mainly writes it
+// (zh_CN, zh_TW); readers elsewhere, in Hong Kong, Macau or Singapore, get
+// the one of their script rather than English.
+bool LoadOwnCatalogue(QTranslator* own, const QLocale& locale)
+{
+    if (own->load(locale, QStringLiteral("tumblex"), QStringLiteral("_"), ownCatalogues))
+        return true;
+    const QLocale first(locale.uiLanguages().value(0));
+    return first.language() == QLocale::Chinese
+        && own->load(QLocale(QLocale::Chinese, first.script(), QLocale::AnyTerritory), QStringLiteral("tumblex"),
+                     QStringLiteral("_"), ownCatalogues);
+}
+
 } // namespace
 
 QLocale UserLocale()
@@ -61,7 +75,7 @@ bool LoadTranslations(const QLocale& locale)
     if (EnglishFirst(locale))
         return false;
     auto* own = new QTranslator(QCoreApplication::instance());
-    if (!own->load(locale, QStringLiteral("tumblex"), QStringLiteral("_"), ownCatalogues)) {
+    if (!LoadOwnCatalogue(own, locale)) {
         delete own;
         return false;
     }
