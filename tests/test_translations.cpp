@@ -143,6 +143,8 @@ void TestTranslations::addLanguages()
                            << "Sobre The Tumblex" << "Total 5, metade 2, quarto 1";
     QTest::newRow("ru") << "ru_RU" << "Бросить" << "Введите число кубиков для броска."
                         << "О программе The Tumblex" << "Сумма 5, половина 2, четверть 1";
+    QTest::newRow("uk") << "uk_UA" << "Кинути" << "Введіть кількість кубиків для кидка."
+                        << "Про програму The Tumblex" << "Сума 5, половина 2, чверть 1";
 }
 
 void TestTranslations::languages_data()
