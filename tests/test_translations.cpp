@@ -145,6 +145,8 @@ void TestTranslations::addLanguages()
                         << "О программе The Tumblex" << "Сумма 5, половина 2, четверть 1";
     QTest::newRow("uk") << "uk_UA" << "Кинути" << "Введіть кількість кубиків для кидка."
                         << "Про програму The Tumblex" << "Сума 5, половина 2, чверть 1";
+    QTest::newRow("tr") << "tr_TR" << "Zarları at" << "Atılacak zar sayısını girin."
+                        << "The Tumblex Hakkında" << "Sonuç 5, yarısı 2, çeyreği 1";
 }
 
 void TestTranslations::languages_data()
