@@ -147,6 +147,8 @@ void TestTranslations::addLanguages()
                         << "Про програму The Tumblex" << "Сума 5, половина 2, чверть 1";
     QTest::newRow("tr") << "tr_TR" << "Zarları at" << "Atılacak zar sayısını girin."
                         << "The Tumblex Hakkında" << "Sonuç 5, yarısı 2, çeyreği 1";
+    QTest::newRow("cs") << "cs_CZ" << "Hodit" << "Zadejte počet kostek, kterými se má hodit."
+                        << "O aplikaci The Tumblex" << "Součet 5, polovina 2, čtvrtina 1";
 }
 
 void TestTranslations::languages_data()
