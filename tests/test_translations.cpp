@@ -149,6 +149,8 @@ void TestTranslations::addLanguages()
                         << "The Tumblex Hakkında" << "Sonuç 5, yarısı 2, çeyreği 1";
     QTest::newRow("cs") << "cs_CZ" << "Hodit" << "Zadejte počet kostek, kterými se má hodit."
                         << "O aplikaci The Tumblex" << "Součet 5, polovina 2, čtvrtina 1";
+    QTest::newRow("pt_PT") << "pt_PT" << "Lançar dados" << "Introduza o número de dados a lançar."
+                           << "Acerca de The Tumblex" << "Total 5, metade 2, quarto 1";
 }
 
 void TestTranslations::languages_data()
@@ -218,7 +220,7 @@ void TestTranslations::englishWithoutCatalogue_data()
     QTest::newRow("British English") << "en_GB";
     // Qt has its own catalogue for these; the program has none.
     QTest::newRow("Japanese") << "ja_JP";
-    QTest::newRow("European Portuguese") << "pt_PT";
+    QTest::newRow("Scottish Gaelic") << "gd_GB";
     QTest::newRow("a name no locale has") << "xx_YY";
 }
 
@@ -256,6 +258,11 @@ void TestTranslations::localeFromEnvironment_data()
     QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LANG=en_US.UTF-8", "LC_MESSAGES=fr_CA.UTF-8"}
                                            << "Lancer";
     QTest::newRow("pt_BR") << QStringList{"LANG=pt_BR.UTF-8"} << "Rolar dados";
+    QTest::newRow("pt_PT") << QStringList{"LANG=pt_PT.UTF-8"} << "Lançar dados";
+    QTest::newRow("LANGUAGE=pt_PT over LANG=pt_BR") << QStringList{"LANGUAGE=pt_PT", "LANG=pt_BR.UTF-8"}
+                                                   << "Lançar dados";
+    QTest::newRow("LANGUAGE=pt_BR over LANG=pt_PT") << QStringList{"LANGUAGE=pt_BR", "LANG=pt_PT.UTF-8"}
+                                                   << "Rolar dados";
     QTest::newRow("LANGUAGE first") << QStringList{"LANGUAGE=pl:de", "LANG=de_DE.UTF-8"} << "Rzuć kośćmi";
     QTest::newRow("LANGUAGE's next when the first has none") << QStringList{"LANGUAGE=ja:it", "LANG=ja_JP.UTF-8"}
                                                             << "Lancia i dadi";
