@@ -263,6 +263,13 @@ void TestTranslations::localeFromEnvironment_data()
                                                    << "Lançar dados";
     QTest::newRow("LANGUAGE=pt_BR over LANG=pt_PT") << QStringList{"LANGUAGE=pt_BR", "LANG=pt_PT.UTF-8"}
                                                    << "Rolar dados";
+    // Portuguese with no country is Portugal's, as in gettext; so is that of
+    // the countries besides Brazil, which have no catalogue of their own.
+    QTest::newRow("LANGUAGE=pt") << QStringList{"LANGUAGE=pt", "LANG=en_GB.UTF-8"} << "Lançar dados";
+    QTest::newRow("pt_AO") << QStringList{"LANG=pt_AO.UTF-8"} << "Lançar dados";
+    QTest::newRow("pt_MZ") << QStringList{"LANG=pt_MZ.UTF-8"} << "Lançar dados";
+    QTest::newRow("LANGUAGE=pt_AO:pt_BR") << QStringList{"LANGUAGE=pt_AO:pt_BR", "LANG=en_US.UTF-8"}
+                                         << "Lançar dados";
     QTest::newRow("LANGUAGE first") << QStringList{"LANGUAGE=pl:de", "LANG=de_DE.UTF-8"} << "Rzuć kośćmi";
     QTest::newRow("LANGUAGE's next when the first has none") << QStringList{"LANGUAGE=ja:it", "LANG=ja_JP.UTF-8"}
                                                             << "Lancia i dadi";

@@ -40,6 +40,32 @@ bool EnglishFirst(const QLocale& locale)
     return first == QLocale::English || first == QLocale::C;
 }
 
+// The catalogue to look for first for one of the user's languages. Qt
+// takes a Portuguese without a country for Brazil's (it lists pt-BR right
+// after pt) and finds nothing for pt_AO or pt_MZ; gettext and the desktops
+// take it for Portugal's, the Portuguese that is read everywhere but Brazil.
+QString CatalogueLanguage(const QString& uiLanguage)
+{
+    const QStringList parts = QString(uiLanguage).replace(u'_', u'-').split(u'-');
+    if (parts.first().compare(QLatin1String("pt"), Qt::CaseInsensitive) == 0
+        && !parts.contains(QLatin1String("BR"), Qt::CaseInsensitive))
+        return QStringLiteral("pt_PT");
+    return uiLanguage;
+}
+
+// The first of the locale's languages that the program has a catalogue
+// for, with Qt's fallbacks for each (de_AT finds de).
+bool LoadOwnCatalogue(QTranslator* own, const QLocale& locale)
+{
+    const QStringList languages = locale.uiLanguages();
+    for (const QString& language : languages) {
+        const QLocale candidate(CatalogueLanguage(language));
+        if (own->load(candidate, QStringLiteral("tumblex"), QStringLiteral("_"), ownCatalogues))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QLocale UserLocale()
@@ -61,7 +87,7 @@ bool LoadTranslations(const QLocale& locale)
     if (EnglishFirst(locale))
         return false;
     auto* own = new QTranslator(QCoreApplication::instance());
-    if (!own->load(locale, QStringLiteral("tumblex"), QStringLiteral("_"), ownCatalogues)) {
+    if (!LoadOwnCatalogue(own, locale)) {
         delete own;
         return false;
     }

@@ -5,7 +5,8 @@
 // Makes the program speak the first of the locale's languages (its
 // uiLanguages, which on Unix come from LANGUAGE, else LC_ALL, LC_MESSAGES or
 // LANG) that it has a catalogue for, with Qt's usual fallbacks (de_AT finds
-// de): installs that catalogue and Qt's own one for the same language, which
+// de; a Portuguese other than Brazil's, or with no country, finds Portugal's
+// pt_PT, as for gettext's programs): installs that catalogue and Qt's own one for the same language, which
 // holds the texts of Qt's widgets such as the message box's OK button.
 // English first, C, or no catalogue for any of the languages: nothing is
 // installed and the program stays in English. Returns whether it installed a
