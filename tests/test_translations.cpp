@@ -149,6 +149,16 @@ void TestTranslations::addLanguages()
                            << "关于 The Tumblex" << "总计为 5，一半为 2，四分之一为 1";
     QTest::newRow("zh_TW") << "zh_TW" << "擲骰子" << "請輸入要擲的骰子數量。"
                            << "關於 The Tumblex" << "總計為 5，一半為 2，四分之一為 1";
+    QTest::newRow("ru") << "ru_RU" << "Бросить" << "Введите число кубиков для броска."
+                        << "О программе The Tumblex" << "Сумма 5, половина 2, четверть 1";
+    QTest::newRow("uk") << "uk_UA" << "Кинути" << "Введіть кількість кубиків для кидка."
+                        << "Про програму The Tumblex" << "Сума 5, половина 2, чверть 1";
+    QTest::newRow("tr") << "tr_TR" << "Zarları at" << "Atılacak zar sayısını girin."
+                        << "The Tumblex Hakkında" << "Sonuç 5, yarısı 2, çeyreği 1";
+    QTest::newRow("cs") << "cs_CZ" << "Hodit" << "Zadejte počet kostek, kterými se má hodit."
+                        << "O aplikaci The Tumblex" << "Součet 5, polovina 2, čtvrtina 1";
+    QTest::newRow("pt_PT") << "pt_PT" << "Lançar dados" << "Introduza o número de dados a lançar."
+                           << "Acerca de The Tumblex" << "Total 5, metade 2, quarto 1";
 }
 
 void TestTranslations::languages_data()
@@ -218,7 +228,6 @@ void TestTranslations::englishWithoutCatalogue_data()
     QTest::newRow("British English") << "en_GB";
     // Qt has its own catalogue for these; the program has none.
     QTest::newRow("Scottish Gaelic") << "gd_GB";
-    QTest::newRow("European Portuguese") << "pt_PT";
     QTest::newRow("a name no locale has") << "xx_YY";
 }
 
@@ -256,6 +265,18 @@ void TestTranslations::localeFromEnvironment_data()
     QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LANG=en_US.UTF-8", "LC_MESSAGES=fr_CA.UTF-8"}
                                            << "Lancer";
     QTest::newRow("pt_BR") << QStringList{"LANG=pt_BR.UTF-8"} << "Rolar dados";
+    QTest::newRow("pt_PT") << QStringList{"LANG=pt_PT.UTF-8"} << "Lançar dados";
+    QTest::newRow("LANGUAGE=pt_PT over LANG=pt_BR") << QStringList{"LANGUAGE=pt_PT", "LANG=pt_BR.UTF-8"}
+                                                   << "Lançar dados";
+    QTest::newRow("LANGUAGE=pt_BR over LANG=pt_PT") << QStringList{"LANGUAGE=pt_BR", "LANG=pt_PT.UTF-8"}
+                                                   << "Rolar dados";
+    // Portuguese with no country is Portugal's, as in gettext; so is that of
+    // the countries besides Brazil, which have no catalogue of their own.
+    QTest::newRow("LANGUAGE=pt") << QStringList{"LANGUAGE=pt", "LANG=en_GB.UTF-8"} << "Lançar dados";
+    QTest::newRow("pt_AO") << QStringList{"LANG=pt_AO.UTF-8"} << "Lançar dados";
+    QTest::newRow("pt_MZ") << QStringList{"LANG=pt_MZ.UTF-8"} << "Lançar dados";
+    QTest::newRow("LANGUAGE=pt_AO:pt_BR") << QStringList{"LANGUAGE=pt_AO:pt_BR", "LANG=en_US.UTF-8"}
+                                         << "Lançar dados";
     QTest::newRow("LANGUAGE first") << QStringList{"LANGUAGE=pl:de", "LANG=de_DE.UTF-8"} << "Rzuć kośćmi";
     QTest::newRow("LANGUAGE's next when the first has none") << QStringList{"LANGUAGE=gd:it", "LANG=gd_GB.UTF-8"}
                                                             << "Lancia i dadi";
@@ -280,6 +301,9 @@ void TestTranslations::localeFromEnvironment_data()
                                                      << "擲骰子";
     QTest::newRow("zh_MO reads Traditional") << QStringList{"LANG=zh_MO.UTF-8"} << "擲骰子";
     QTest::newRow("zh_SG reads Simplified") << QStringList{"LANG=zh_SG.UTF-8"} << "掷骰子";
+    QTest::newRow("LANGUAGE=zh reads Simplified") << QStringList{"LANGUAGE=zh", "LANG=en_US.UTF-8"} << "掷骰子";
+    QTest::newRow("LANGUAGE=zh_HK:de reads Traditional") << QStringList{"LANGUAGE=zh_HK:de", "LANG=de_DE.UTF-8"}
+                                                         << "擲骰子";
 }
 
 // The program's start as the environment sets the locale: each case in a

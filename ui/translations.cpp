@@ -40,18 +40,35 @@ bool EnglishFirst(const QLocale& locale)
     return first == QLocale::English || first == QLocale::C;
 }
 
-// The program's own catalogue for the locale's language. Chinese has one
-// for each of its scripts, named after the territory that mainly writes it
-// (zh_CN, zh_TW); readers elsewhere, in Hong Kong, Macau or Singapore, get
-// the one of their script rather than English.
+// The catalogue to look for first for one of the user's languages, where
+// Qt's fallbacks find none or the wrong one. Portuguese of any country but
+// Brazil, or of none, reads Portugal's, as for gettext's programs (Qt takes
+// a bare "pt" for Brazil's and finds nothing for pt_AO or pt_MZ). Chinese
+// reads the catalogue of its script, named after the territory that mainly
+// writes it: zh_HK and zh_MO find zh_TW, zh_SG finds zh_CN.
+QString CatalogueLanguage(const QString& uiLanguage)
+{
+    const QStringList parts = QString(uiLanguage).replace(u'_', u'-').split(u'-');
+    const QString language = parts.first().toLower();
+    if (language == QLatin1String("pt") && !parts.contains(QLatin1String("BR"), Qt::CaseInsensitive))
+        return QStringLiteral("pt_PT");
+    if (language == QLatin1String("zh"))
+        return QLocale(uiLanguage).script() == QLocale::TraditionalHanScript ? QStringLiteral("zh_TW")
+                                                                             : QStringLiteral("zh_CN");
+    return uiLanguage;
+}
+
+// The first of the locale's languages that the program has a catalogue
+// for, with Qt's fallbacks for each (de_AT finds de).
 bool LoadOwnCatalogue(QTranslator* own, const QLocale& locale)
 {
-    if (own->load(locale, QStringLiteral("tumblex"), QStringLiteral("_"), ownCatalogues))
-        return true;
-    const QLocale first(locale.uiLanguages().value(0));
-    return first.language() == QLocale::Chinese
-        && own->load(QLocale(QLocale::Chinese, first.script(), QLocale::AnyTerritory), QStringLiteral("tumblex"),
-                     QStringLiteral("_"), ownCatalogues);
+    const QStringList languages = locale.uiLanguages();
+    for (const QString& language : languages) {
+        const QLocale candidate(CatalogueLanguage(language));
+        if (own->load(candidate, QStringLiteral("tumblex"), QStringLiteral("_"), ownCatalogues))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
