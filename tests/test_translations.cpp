@@ -141,6 +141,8 @@ void TestTranslations::addLanguages()
                         << "O programie The Tumblex" << "Suma 5, połowa 2, ćwierć 1";
     QTest::newRow("pt_BR") << "pt_BR" << "Rolar dados" << "Digite o número de dados a rolar."
                            << "Sobre The Tumblex" << "Total 5, metade 2, quarto 1";
+    QTest::newRow("hi") << "hi_IN" << "पासे फेंकें" << "फेंकने के लिए पासों की संख्या दर्ज करें।"
+                        << "The Tumblex के बारे में" << "कुल 5, आधा 2, चौथाई 1";
 }
 
 void TestTranslations::languages_data()
