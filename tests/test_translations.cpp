@@ -143,6 +143,8 @@ void TestTranslations::addLanguages()
                            << "Sobre The Tumblex" << "Total 5, metade 2, quarto 1";
     QTest::newRow("hi") << "hi_IN" << "पासे फेंकें" << "फेंकने के लिए पासों की संख्या दर्ज करें।"
                         << "The Tumblex के बारे में" << "कुल 5, आधा 2, चौथाई 1";
+    QTest::newRow("id") << "id_ID" << "Kocok Dadu" << "Masukkan jumlah dadu yang akan dikocok."
+                        << "Tentang The Tumblex" << "Total 5, setengah 2, seperempat 1";
 }
 
 void TestTranslations::languages_data()
