@@ -145,6 +145,8 @@ void TestTranslations::addLanguages()
                         << "The Tumblex के बारे में" << "कुल 5, आधा 2, चौथाई 1";
     QTest::newRow("id") << "id_ID" << "Kocok Dadu" << "Masukkan jumlah dadu yang akan dikocok."
                         << "Tentang The Tumblex" << "Total 5, setengah 2, seperempat 1";
+    QTest::newRow("vi") << "vi_VN" << "Gieo xúc xắc" << "Vui lòng nhập số xúc xắc cần gieo."
+                        << "Giới thiệu về The Tumblex" << "Tổng 5, nửa 2, một phần tư 1";
 }
 
 void TestTranslations::languages_data()
