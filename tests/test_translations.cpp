@@ -147,6 +147,8 @@ void TestTranslations::addLanguages()
                         << "Tentang The Tumblex" << "Total 5, setengah 2, seperempat 1";
     QTest::newRow("vi") << "vi_VN" << "Gieo xúc xắc" << "Vui lòng nhập số xúc xắc cần gieo."
                         << "Giới thiệu về The Tumblex" << "Tổng 5, nửa 2, một phần tư 1";
+    QTest::newRow("th") << "th_TH" << "ทอยลูกเต๋า" << "โปรดป้อนจำนวนลูกเต๋าที่จะทอย"
+                        << "เกี่ยวกับ The Tumblex" << "ผลรวม 5, ครึ่ง 2, หนึ่งในสี่ 1";
 }
 
 void TestTranslations::languages_data()
