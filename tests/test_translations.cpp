@@ -159,6 +159,14 @@ void TestTranslations::addLanguages()
                         << "O aplikaci The Tumblex" << "Součet 5, polovina 2, čtvrtina 1";
     QTest::newRow("pt_PT") << "pt_PT" << "Lançar dados" << "Introduza o número de dados a lançar."
                            << "Acerca de The Tumblex" << "Total 5, metade 2, quarto 1";
+    QTest::newRow("hi") << "hi_IN" << "पासे फेंकें" << "फेंकने के लिए पासों की संख्या दर्ज करें।"
+                        << "The Tumblex के बारे में" << "कुल 5, आधा 2, चौथाई 1";
+    QTest::newRow("id") << "id_ID" << "Kocok Dadu" << "Masukkan jumlah dadu yang akan dikocok."
+                        << "Tentang The Tumblex" << "Total 5, setengah 2, seperempat 1";
+    QTest::newRow("vi") << "vi_VN" << "Gieo xúc xắc" << "Vui lòng nhập số xúc xắc cần gieo."
+                        << "Giới thiệu về The Tumblex" << "Tổng 5, nửa 2, một phần tư 1";
+    QTest::newRow("th") << "th_TH" << "ทอยลูกเต๋า" << "โปรดป้อนจำนวนลูกเต๋าที่จะทอย"
+                        << "เกี่ยวกับ The Tumblex" << "ผลรวม 5, ครึ่ง 2, หนึ่งในสี่ 1";
 }
 
 void TestTranslations::languages_data()

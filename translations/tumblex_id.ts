@@ -1,0 +1,123 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="id">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; for a language written from left to right, &quot;RTL&quot; for one written from right to left, such as Arabic and Hebrew.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>desktop</name>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>The Tumblex v%1</source>
+        <translation>The Tumblex v%1</translation>
+    </message>
+    <message>
+        <source>By the Tumblex team</source>
+        <translation>Oleh tim Tumblex</translation>
+    </message>
+    <message>
+        <source>About The Tumblex</source>
+        <translation>Tentang The Tumblex</translation>
+    </message>
+</context>
+<context>
+    <name>frmTumblex</name>
+    <message>
+        <source>Number of Dice</source>
+        <translation>Jumlah Dadu</translation>
+    </message>
+    <message>
+        <source>Number of Sides</source>
+        <translation>Jumlah Sisi</translation>
+    </message>
+    <message>
+        <source>Die Modification</source>
+        <translation>Mod. per Dadu</translation>
+    </message>
+    <message>
+        <source>Total Modification</source>
+        <translation>Modifikasi Total</translation>
+    </message>
+    <message>
+        <source>Roll the Dice</source>
+        <translation>Kocok Dadu</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <extracomment>The caption under the total, in a box as wide as &quot;Total&quot; and a half.</extracomment>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Half the Total</source>
+        <translation>Setengah dari Total</translation>
+    </message>
+    <message>
+        <source>Half</source>
+        <extracomment>As narrow as the caption &quot;Total&quot;.</extracomment>
+        <translation>1/2</translation>
+    </message>
+    <message>
+        <source>1/4 the Total</source>
+        <translation>Seperempat dari Total</translation>
+    </message>
+    <message>
+        <source>Quarter</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Berkas</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Tentang</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Keluar</translation>
+    </message>
+    <message>
+        <source>Total %1, half %2, quarter %3</source>
+        <extracomment>What screen readers say after each roll: the total, its half and its quarter.</extracomment>
+        <translation>Total %1, setengah %2, seperempat %3</translation>
+    </message>
+</context>
+<context>
+    <name>modErrorCheck</name>
+    <message>
+        <source>Enter the number of dice to roll.</source>
+        <translation>Masukkan jumlah dadu yang akan dikocok.</translation>
+    </message>
+    <message>
+        <source>The number of dice must not exceed 32767.</source>
+        <translation>Jumlah dadu tidak boleh lebih dari 32767.</translation>
+    </message>
+    <message>
+        <source>Enter the number of sides on the dice.</source>
+        <translation>Masukkan jumlah sisi dadu.</translation>
+    </message>
+    <message>
+        <source>The number of sides on the dice must not exceed 32767.</source>
+        <translation>Jumlah sisi dadu tidak boleh lebih dari 32767.</translation>
+    </message>
+    <message>
+        <source>The die modification must be between -32768 and 32767.</source>
+        <translation>Modifikasi per dadu harus di antara -32768 dan 32767.</translation>
+    </message>
+    <message>
+        <source>The total modification must be between -32768 and 32767.</source>
+        <translation>Modifikasi total harus di antara -32768 dan 32767.</translation>
+    </message>
+</context>
+</TS>
