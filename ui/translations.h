@@ -6,7 +6,8 @@
 // uiLanguages, which on Unix come from LANGUAGE, else LC_ALL, LC_MESSAGES or
 // LANG) that it has a catalogue for, with Qt's usual fallbacks (de_AT finds
 // de): installs that catalogue and Qt's own one for the same language, which
-// holds the texts of Qt's widgets such as the message box's OK button.
+// holds the texts of Qt's widgets such as the message box's OK button: the
+// system's, else the copy the program carries where the system has none.
 // English first, C, or no catalogue for any of the languages: nothing is
 // installed and the program stays in English. Returns whether it installed a
 // catalogue. Call it once the application object exists, before any window.
