@@ -341,6 +341,8 @@ void TestTranslations::addLanguages()
                         << "O programie The Tumblex" << "Suma 5, połowa 2, ćwierć 1";
     QTest::newRow("pt_BR") << "pt_BR" << "Rolar dados" << "Digite o número de dados a rolar."
                            << "Sobre The Tumblex" << "Total 5, metade 2, quarto 1";
+    QTest::newRow("sv") << "sv_SE" << "Slå tärningar" << "Ange antalet tärningar att slå."
+                        << "Om The Tumblex" << "Totalt 5, hälften 2, fjärdedel 1";
 }
 
 void TestTranslations::languages_data()
