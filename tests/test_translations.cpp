@@ -5,10 +5,14 @@
 #include "ui/translations.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QStyle>
@@ -16,24 +20,207 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <memory>
 
 namespace {
 
 const QString widestResult = QStringLiteral("-1073709057");
 
-// What Qt's own catalogue for `language` says for a text of Qt's, read
-// straight from its file, compiled in or the system's: what the program's
-// widgets must show.
-QString QtText(const QString& language, const char* context, const char* source)
+// A catalogue read straight from its file, to check what the widgets show
+// against it.
+class Catalogue
 {
-    const QString name = QStringLiteral("qtbase_") + language;
-    const QString system = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    QTranslator qt;
-    if (!qt.load(name, QStringLiteral(":/i18n")) && !qt.load(name, system))
-        return QStringLiteral("(no %1.qm in %2: apt-get install qt6-translations-l10n)").arg(name, system);
-    return qt.translate(context, source);
+public:
+    bool load(const QString& path)
+    {
+        file = path;
+        return translator.load(path);
+    }
+    bool has(const char* context, const QString& source) const
+    {
+        return !translator.translate(context, source.toUtf8().constData()).isEmpty();
+    }
+    // As Qt shows it: the text itself where the catalogue has none for it.
+    QString text(const char* context, const QString& source) const
+    {
+        const QString translation = translator.translate(context, source.toUtf8().constData());
+        return translation.isEmpty() ? source : translation;
+    }
+    QString file;
+
+private:
+    QTranslator translator;
+};
+
+// Where the program must find Qt's catalogue for `language`: the system's Qt
+// where it has one (on Debian, from qt6-translations-l10n; never on
+// Windows), else the program's own copy.
+QString QtCatalogueFile(const QString& language)
+{
+    const QString name = QStringLiteral("qtbase_%1.qm").arg(language);
+#ifndef Q_OS_WIN
+    const QString system = QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath(name);
+    if (QFile::exists(system))
+        return system;
+#endif
+    return QStringLiteral(":/i18n/") + name;
 }
+
+// A shortcut's key names as `qt` has them: "Ctrl+Shift+Z" in English.
+QString KeyNames(const Catalogue& qt, const QKeySequence& shortcut)
+{
+    QStringList names = shortcut.toString(QKeySequence::PortableText).split(u'+');
+    for (QString& name : names) {
+        if (name.size() > 1)
+            name = qt.text("QShortcut", name);
+    }
+    return names.join(qt.text("QShortcut", QStringLiteral("+")));
+}
+
+// The items of an entry's context menu in the language of `qt`, each with
+// the shortcut that this platform gives it.
+QStringList ExpectedContextMenu(const Catalogue& qt)
+{
+    const bool shortcutsShown = !QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus);
+    const std::pair<const char*, QKeySequence::StandardKey> items[] = {
+        {"&Undo", QKeySequence::Undo}, {"&Redo", QKeySequence::Redo},   {"Cu&t", QKeySequence::Cut},
+        {"&Copy", QKeySequence::Copy}, {"&Paste", QKeySequence::Paste}, {"Delete", QKeySequence::UnknownKey},
+        {"Select All", QKeySequence::SelectAll},
+    };
+    QStringList expected;
+    for (const auto& [source, key] : items) {
+        QString item = qt.text("QLineEdit", QString::fromLatin1(source));
+        if (key != QKeySequence::UnknownKey && shortcutsShown)
+            item += u'\t' + KeyNames(qt, QKeySequence(key));
+        expected.append(item);
+    }
+    return expected;
+}
+
+// The items of the context menu that `open` opens, as it shows them; then
+// it is closed, and gone once the next one can open.
+QStringList ShownContextMenu(const std::function<void()>& open)
+{
+    open();
+    QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr)
+        return {QStringLiteral("(no context menu opened)")};
+    QStringList items;
+    const auto actions = menu->actions();
+    for (const QAction* action : actions) {
+        if (!action->isSeparator())
+            items.append(action->text());
+    }
+    menu->close();
+    if (!QTest::qWaitFor([&menu] { return menu.isNull(); }, 30000))
+        items.append(QStringLiteral("(the menu was not deleted once closed)"));
+    return items;
+}
+
+// Every text that a window of the program shows, by where it shows it
+// ("lblNum text", "txtNum toolTip"): captions, tool tips, accessible names,
+// the menus and the window's title.
+std::map<QString, QString> TextsOf(const QWidget* window)
+{
+    std::map<QString, QString> texts{{QStringLiteral("windowTitle"), window->windowTitle()}};
+    const auto add = [&texts](const QObject* object, const char* what, const QString& text) {
+        const QString name = object->objectName();
+        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")) && !text.isEmpty())
+            texts[name + u' ' + QLatin1String(what)] = text;
+    };
+    const auto widgets = window->findChildren<QWidget*>();
+    for (const QWidget* widget : widgets) {
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            add(label, "text", label->text());
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            add(button, "text", button->text());
+        else if (const auto* menu = qobject_cast<const QMenu*>(widget))
+            add(menu, "title", menu->title());
+        add(widget, "toolTip", widget->toolTip());
+        add(widget, "accessibleName", widget->accessibleName());
+    }
+    const auto actions = window->findChildren<QAction*>();
+    for (const QAction* action : actions)
+        add(action, "text", action->text());
+    return texts;
+}
+
+// The English text `shown` in the language of `own`, as the window must
+// show it. A text with the version in it is looked up with its place
+// holder, as the catalogue has it.
+QString Translated(const Catalogue& own, const char* context, const QString& shown)
+{
+    const QString version = QStringLiteral(TUMBLEX_VERSION);
+    QString source = shown;
+    source.replace(version, QStringLiteral("%1"));
+    if (source != shown && own.has(context, source))
+        return own.text(context, source).arg(version);
+    return own.text(context, shown);
+}
+
+// "where: shown, not expected" for each text of `window` that is not what
+// the catalogue says for the English window's text in the same place.
+QStringList TextsNotTranslated(const QWidget* window, const std::map<QString, QString>& english,
+                               const Catalogue& own, const char* context)
+{
+    QStringList wrong;
+    const std::map<QString, QString> shown = TextsOf(window);
+    for (const auto& [where, text] : english) {
+        const auto found = shown.find(where);
+        const QString seen = found == shown.end() ? QStringLiteral("(nothing)") : found->second;
+        const QString expected = Translated(own, context, text);
+        if (seen != expected)
+            wrong.append(QStringLiteral("%1: \"%2\", not \"%3\"").arg(where, seen, expected));
+    }
+    return wrong;
+}
+
+// Entries that the checks refuse, each with its message.
+struct Refusal
+{
+    QStringList entries;
+    const char* message;
+};
+const Refusal refusals[] = {
+    {{"", "", "", ""}, "Enter the number of dice to roll."},
+    {{"32768", "", "", ""}, "The number of dice must not exceed 32767."},
+    {{"1", "", "", ""}, "Enter the number of sides on the dice."},
+    {{"1", "40000", "", ""}, "The number of sides on the dice must not exceed 32767."},
+    {{"1", "6", "32768", ""}, "The die modification must be between -32768 and 32767."},
+    {{"1", "6", "0", "-32769"}, "The total modification must be between -32768 and 32767."},
+};
+const char* const entryNames[] = {"txtNum", "txtSides", "txtDieMod", "txtRollMod"};
+
+void SetEntries(const frmTumblex& window, const QStringList& entries)
+{
+    for (int i = 0; i < 4; ++i)
+        window.findChild<QLineEdit*>(entryNames[i])->setText(entries[i]);
+}
+
+// Qt's texts that the program shows elsewhere than on the offscreen
+// platform: the message box's button on GNOME and desktops like it, and on
+// Windows with a keyboard layout for a right-to-left script, the context
+// menu's submenu of Unicode control characters.
+const std::pair<const char*, const char*> qtTextsElsewhere[] = {
+    {"QGnomeTheme", "&OK"},
+    {"QUnicodeControlCharacterMenu", "Insert Unicode control character"},
+    {"QUnicodeControlCharacterMenu", "LRM Left-to-right mark"},
+    {"QUnicodeControlCharacterMenu", "RLM Right-to-left mark"},
+    {"QUnicodeControlCharacterMenu", "ZWJ Zero width joiner"},
+    {"QUnicodeControlCharacterMenu", "ZWNJ Zero width non-joiner"},
+    {"QUnicodeControlCharacterMenu", "ZWSP Zero width space"},
+    {"QUnicodeControlCharacterMenu", "LRE Start of left-to-right embedding"},
+    {"QUnicodeControlCharacterMenu", "RLE Start of right-to-left embedding"},
+    {"QUnicodeControlCharacterMenu", "LRO Start of left-to-right override"},
+    {"QUnicodeControlCharacterMenu", "RLO Start of right-to-left override"},
+    {"QUnicodeControlCharacterMenu", "PDF Pop directional formatting"},
+    {"QUnicodeControlCharacterMenu", "LRI Left-to-right isolate"},
+    {"QUnicodeControlCharacterMenu", "RLI Right-to-left isolate"},
+    {"QUnicodeControlCharacterMenu", "FSI First strong isolate"},
+    {"QUnicodeControlCharacterMenu", "PDI Pop directional isolate"},
+};
 
 void UnloadTranslations()
 {
@@ -98,6 +285,7 @@ class TestTranslations : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
 
     void languages_data();
@@ -111,7 +299,19 @@ private slots:
 
 private:
     static void addLanguages();
+
+    // What the windows show in English, by where they show it.
+    std::map<QString, QString> mainTexts;
+    std::map<QString, QString> aboutTexts;
 };
+
+void TestTranslations::initTestCase()
+{
+    QVERIFY(InstalledTranslators().isEmpty());
+    mainTexts = TextsOf(std::make_unique<frmTumblex>().get());
+    aboutTexts = TextsOf(std::make_unique<frmAbout>().get());
+    QVERIFY(mainTexts.size() > 10);
+}
 
 void TestTranslations::cleanup()
 {
@@ -167,6 +367,8 @@ void TestTranslations::addLanguages()
                         << "Giới thiệu về The Tumblex" << "Tổng 5, nửa 2, một phần tư 1";
     QTest::newRow("th") << "th_TH" << "ทอยลูกเต๋า" << "โปรดป้อนจำนวนลูกเต๋าที่จะทอย"
                         << "เกี่ยวกับ The Tumblex" << "ผลรวม 5, ครึ่ง 2, หนึ่งในสี่ 1";
+    QTest::newRow("sv") << "sv_SE" << "Slå tärningar" << "Ange antalet tärningar att slå."
+                        << "Om The Tumblex" << "Totalt 5, hälften 2, fjärdedel 1";
 }
 
 void TestTranslations::languages_data()
@@ -174,9 +376,12 @@ void TestTranslations::languages_data()
     addLanguages();
 }
 
-// The window, a refusal, the results notice and the About window speak the
-// language, and so do Qt's own widgets: the message box's OK button and an
-// entry's context menu read as Qt's catalogue for the language has them.
+// The windows, every refusal, the results notice and Qt's own widgets speak
+// the language: each text as the program's catalogue for it has the English
+// one, and the message box's OK button and an entry's context menu, with
+// its shortcuts' key names, as Qt's catalogue for it has them, the system's
+// or the program's own. A text the same as in English is no fault, but a
+// Qt catalogue not loaded at all is.
 void TestTranslations::languages()
 {
     QFETCH(QString, locale);
@@ -186,12 +391,27 @@ void TestTranslations::languages()
     QFETCH(QString, notice);
     const QString language = QString::fromLatin1(QTest::currentDataTag());
 
+    Catalogue own;
+    QVERIFY(own.load(QStringLiteral(":/i18n/tumblex_%1.qm").arg(language)));
+    Catalogue qt;
+    QVERIFY2(qt.load(QtCatalogueFile(language)),
+             qPrintable(QStringLiteral("no Qt catalogue for %1: neither in %2 (apt-get install qt6-translations-l10n) "
+                                       "nor the program's own")
+                            .arg(language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))));
+
     QVERIFY(LoadTranslations(QLocale(locale)));
+    QStringList loaded;
+    for (const QTranslator* translator : InstalledTranslators())
+        loaded.append(translator->filePath());
+    QVERIFY2(loaded.contains(qt.file), qPrintable(qt.file + QStringLiteral(" not among: ") + loaded.join(u' ')));
+
     frmTumblex window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(window.windowTitle(), QString("The Tumblex"));
     QCOMPARE(window.findChild<QPushButton*>("cmdRoll")->text(), roll);
+    const QStringList mainWrong = TextsNotTranslated(&window, mainTexts, own, "frmTumblex");
+    QVERIFY2(mainWrong.isEmpty(), qPrintable(mainWrong.join(QStringLiteral("; "))));
     // Each item of the File menu has an access key of its own.
     QStringList keys;
     const auto items = window.findChild<QMenu*>("mnuFile")->actions();
@@ -202,30 +422,52 @@ void TestTranslations::languages()
     const QString shown = keys.join(u' ');
     QVERIFY2(!keys.contains(QString()) && keys.removeDuplicates() == 0, qPrintable(shown));
 
+    // Opened as the Menu key opens it, which the windowing system turns into
+    // a context menu event for the window, and by a right click.
+    const QStringList expectedMenu = ExpectedContextMenu(qt);
+    QCOMPARE(ShownContextMenu([&window] {
+                 QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+                 QCoreApplication::sendEvent(window.windowHandle(), &menuKey);
+             }),
+             expectedMenu);
+    auto* txtSides = window.findChild<QLineEdit*>("txtSides");
+    const QPoint onTxtSides = txtSides->mapTo(&window, txtSides->rect().center());
+    QCOMPARE(ShownContextMenu([&window, onTxtSides] {
+                 QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, onTxtSides);
+             }),
+             expectedMenu);
+    // Redo as Linux binds it, which the offscreen platform does not.
+    const QKeySequence redo(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    QCOMPARE(redo.toString(QKeySequence::NativeText), KeyNames(qt, redo));
+    for (const auto& [context, source] : qtTextsElsewhere)
+        QCOMPARE(QCoreApplication::translate(context, source), qt.text(context, QString::fromLatin1(source)));
+
     auto* txtNum = window.findChild<QLineEdit*>("txtNum");
-    SeenMessageBox seen;
-    AnswerNextMessageBox(&seen);
-    QTest::keyClick(txtNum, Qt::Key_Return);
-    QVERIFY(seen.shown);
-    QCOMPARE(seen.text, refusal);
-    QCOMPARE(seen.title, QString("The Tumblex"));
-    QCOMPARE(seen.okText, QtText(language, "QPlatformTheme", "OK"));
+    QStringList messages;
+    for (const Refusal& entries : refusals) {
+        const QString message = QString::fromLatin1(entries.message);
+        SetEntries(window, entries.entries);
+        SeenMessageBox seen;
+        AnswerNextMessageBox(&seen);
+        QTest::keyClick(txtNum, Qt::Key_Return);
+        QVERIFY2(seen.shown, entries.message);
+        QVERIFY2(own.has("modErrorCheck", message), entries.message);
+        QCOMPARE(seen.text, own.text("modErrorCheck", message));
+        QCOMPARE(seen.title, QString("The Tumblex"));
+        QCOMPARE(seen.okText, qt.text("QPlatformTheme", QStringLiteral("OK")));
+        messages.append(seen.text);
+    }
+    QCOMPARE(messages.first(), refusal);
 
-    const QString undo = QtText(language, "QLineEdit", "&Undo");
-    QVERIFY2(undo != QLatin1String("&Undo"), qPrintable(undo));
-    const std::unique_ptr<QMenu> menu(txtNum->createStandardContextMenu());
-    QVERIFY2(menu->actions().first()->text().startsWith(undo), qPrintable(menu->actions().first()->text()));
-
-    const QStringList entries{"2.5", "1", "", "3"};
-    const char* names[] = {"txtNum", "txtSides", "txtDieMod", "txtRollMod"};
-    for (int i = 0; i < 4; ++i)
-        window.findChild<QLineEdit*>(names[i])->setText(entries[i]);
+    SetEntries(window, {"2.5", "1", "", "3"});
     QTest::keyClick(txtNum, Qt::Key_Return);
     auto* ntcResults = window.findChild<QWidget*>("ntcResults");
     QCOMPARE(QAccessible::queryAccessibleInterface(ntcResults)->text(QAccessible::Name), notice);
 
     frmAbout about;
     QCOMPARE(about.windowTitle(), aboutTitle);
+    const QStringList aboutWrong = TextsNotTranslated(&about, aboutTexts, own, "frmAbout");
+    QVERIFY2(aboutWrong.isEmpty(), qPrintable(aboutWrong.join(QStringLiteral("; "))));
 }
 
 void TestTranslations::englishWithoutCatalogue_data()
@@ -236,6 +478,8 @@ void TestTranslations::englishWithoutCatalogue_data()
     QTest::newRow("British English") << "en_GB";
     // Qt has its own catalogue for these; the program has none.
     QTest::newRow("Scottish Gaelic") << "gd_GB";
+    QTest::newRow("Finnish") << "fi_FI";
+    QTest::newRow("Hungarian") << "hu_HU";
     QTest::newRow("a name no locale has") << "xx_YY";
 }
 

@@ -18,15 +18,20 @@ const QString ownCatalogues = QStringLiteral(":/i18n");
 //: written from right to left, such as Arabic and Hebrew.
 [[maybe_unused]] constexpr const char* layoutDirection = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
-// Qt's own catalogues: the system's (on Debian, from qt6-translations-l10n),
-// or a copy compiled in where the system has none.
-QString QtCatalogues()
+// Qt's own catalogue for `language`, which holds the texts of Qt's widgets
+// that the program shows: the system's (on Debian, from qt6-translations-l10n)
+// where it has one, else the program's copy. The program carries one for each
+// language that Debian's Qt has none for, and on Windows, which has no Qt
+// catalogues, one for every language.
+bool LoadQtCatalogue(QTranslator* qt, const QLocale& language)
 {
-#ifdef TUMBLEX_QT_CATALOGUES_COMPILED_IN
-    return ownCatalogues;
-#else
-    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const QString name = QStringLiteral("qtbase");
+    const QString prefix = QStringLiteral("_");
+#ifndef TUMBLEX_QT_CATALOGUES_COMPILED_IN
+    if (qt->load(language, name, prefix, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return true;
 #endif
+    return qt->load(language, name, prefix, ownCatalogues);
 }
 
 // The program's texts are English: for a user who reads English first
@@ -99,7 +104,7 @@ bool LoadTranslations(const QLocale& locale)
     // The language found, not the locale's first: a user of de_AT gets
     // the German catalogue, so Qt's German one too.
     auto* qt = new QTranslator(QCoreApplication::instance());
-    if (qt->load(QLocale(own->language()), QStringLiteral("qtbase"), QStringLiteral("_"), QtCatalogues()))
+    if (LoadQtCatalogue(qt, QLocale(own->language())))
         QCoreApplication::installTranslator(qt);
     else
         delete qt;

@@ -8,7 +8,8 @@
 // de), Portuguese of any country but Brazil finding Portugal's (pt_AO finds
 // pt_PT) and Chinese the one of its script (zh_HK finds zh_TW): installs
 // that catalogue and Qt's own one for the same language, which holds the
-// texts of Qt's widgets such as the message box's OK button.
+// texts of Qt's widgets such as the message box's OK button: the system's,
+// else the copy the program carries where the system has none.
 // English first, C, or no catalogue for any of the languages: nothing is
 // installed and the program stays in English. Returns whether it installed a
 // catalogue. Call it once the application object exists, before any window.
