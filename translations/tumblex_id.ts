@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>&amp;File</source>
-        <translation>&amp;Berkas</translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;About</source>

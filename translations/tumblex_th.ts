@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>&amp;File</source>
-        <translation>แฟ้ม(&amp;F)</translation>
+        <translation>ไฟล์(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;About</source>

@@ -35,11 +35,11 @@
     <name>frmTumblex</name>
     <message>
         <source>Number of Dice</source>
-        <translation>Скільки кубиків</translation>
+        <translation>Число кубиків</translation>
     </message>
     <message>
         <source>Number of Sides</source>
-        <translation>Скільки граней</translation>
+        <translation>Число граней</translation>
     </message>
     <message>
         <source>Die Modification</source>
