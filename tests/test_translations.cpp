@@ -141,6 +141,8 @@ void TestTranslations::addLanguages()
                         << "O programie The Tumblex" << "Suma 5, połowa 2, ćwierć 1";
     QTest::newRow("pt_BR") << "pt_BR" << "Rolar dados" << "Digite o número de dados a rolar."
                            << "Sobre The Tumblex" << "Total 5, metade 2, quarto 1";
+    QTest::newRow("ar") << "ar_EG" << "ارم النرد" << "أدخل عدد أحجار النرد المراد رميها."
+                        << "عن The Tumblex" << "الناتج 5، النصف 2، الربع 1";
 }
 
 void TestTranslations::languages_data()
