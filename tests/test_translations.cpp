@@ -143,6 +143,8 @@ void TestTranslations::addLanguages()
                            << "Sobre The Tumblex" << "Total 5, metade 2, quarto 1";
     QTest::newRow("ar") << "ar_EG" << "ارم النرد" << "أدخل عدد أحجار النرد المراد رميها."
                         << "عن The Tumblex" << "الناتج 5، النصف 2، الربع 1";
+    QTest::newRow("he") << "he_IL" << "הטלת קוביות" << "יש להזין את מספר הקוביות להטלה."
+                        << "אודות The Tumblex" << "סכום 5, חצי 2, רבע 1";
 }
 
 void TestTranslations::languages_data()
