@@ -145,6 +145,8 @@ void TestTranslations::addLanguages()
                         << "عن The Tumblex" << "الناتج 5، النصف 2، الربع 1";
     QTest::newRow("he") << "he_IL" << "הטלת קוביות" << "יש להזין את מספר הקוביות להטלה."
                         << "אודות The Tumblex" << "סכום 5, חצי 2, רבע 1";
+    QTest::newRow("fa") << "fa_IR" << "ریختن تاس" << "تعداد تاس‌هایی را که می‌خواهید بریزید وارد کنید."
+                        << "درباره The Tumblex" << "جمع 5، نصف 2، ربع 1";
 }
 
 void TestTranslations::languages_data()
