@@ -91,6 +91,32 @@ int PrintRollButton()
     return 0;
 }
 
+// The first character of the captions in `container` that no font here
+// draws, named, or an empty text. Such a character shows as a box, whose
+// width says nothing of the text's: under Wine the offscreen platform has
+// Tahoma alone, which has no Hebrew.
+QString CharacterNoFontDraws(const QWidget* container)
+{
+    const auto children = container->findChildren<QWidget*>();
+    for (const QWidget* child : children) {
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(child))
+            text = label->text();
+        else if (const auto* button = qobject_cast<const QPushButton*>(child))
+            text = button->text();
+        const QFontMetrics metrics = child->fontMetrics();
+        for (const char32_t character : text.toUcs4()) {
+            const QChar::Category category = QChar::category(character);
+            if (category == QChar::Separator_Space || category == QChar::Other_Format || metrics.inFontUcs4(character))
+                continue;
+            return QStringLiteral("no font here draws U+%1 of \"%2\"")
+                .arg(uint(character), 4, 16, QLatin1Char('0'))
+                .arg(text);
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestTranslations : public QObject
@@ -319,6 +345,9 @@ void TestTranslations::textsFit()
     QCOMPARE(LoadTranslations(QLocale(locale)), locale != QLatin1String("C"));
 
     frmTumblex window;
+    const QString undrawn = CharacterNoFontDraws(window.centralWidget());
+    if (!undrawn.isEmpty())
+        QSKIP(qPrintable(undrawn));
     const QStringList mainCut = TextsCutOff(window.centralWidget());
     QVERIFY2(mainCut.isEmpty(), qPrintable(mainCut.join(QStringLiteral("; "))));
     QVERIFY(TextsFit(window.centralWidget(), widestResult));
