@@ -217,6 +217,8 @@ private slots:
     void numbersReadLeftToRight();
     void aboutTextsAtTheReadingStart_data();
     void aboutTextsAtTheReadingStart();
+    void pictureCutAsDesigned_data();
+    void pictureCutAsDesigned();
 
 private:
     static void addLanguages();
@@ -414,6 +416,30 @@ void TestRightToLeft::aboutTextsAtTheReadingStart()
         const QString wrong = AtTheReadingStart(Drawn(label, label->rect()), rightToLeft);
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(name, wrong)));
     }
+}
+
+void TestRightToLeft::pictureCutAsDesigned_data()
+{
+    addLanguages();
+}
+
+// The picture is the same in every language: its box, wherever it stands,
+// shows it from its top-left corner, and cuts off its right-hand columns.
+void TestRightToLeft::pictureCutAsDesigned()
+{
+    loadLanguage();
+    if (QTest::currentTestFailed())
+        return;
+
+    frmAbout about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    auto* picture1 = about.findChild<QLabel*>(QStringLiteral("Picture1"));
+    const QImage picture = picture1->pixmap().toImage();
+    const QImage shown = picture1->grab().toImage();
+    const QRect inside = picture1->contentsRect();
+    for (const QPoint& at : {QPoint(0, 0), QPoint(30, 20), QPoint(inside.width() - 1, inside.height() - 1)})
+        QCOMPARE(shown.pixelColor(inside.topLeft() + at), picture.pixelColor(at));
 }
 
 QTEST_MAIN(TestRightToLeft)

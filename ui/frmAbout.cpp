@@ -65,13 +65,14 @@ frmAbout::frmAbout(QWidget* parent)
     label4->setFixedWidth(label4->width());
 
     // A sunken picture box; the picture is drawn unscaled from its top-left
-    // corner inside the border (top-right in a right-to-left window, which
-    // Qt mirrors), and whatever does not fit is cut off.
+    // corner inside the border, in a right-to-left window too (a picture is
+    // not mirrored, so it is cut alike in every language), and whatever does
+    // not fit is cut off.
     auto* picture1 = new QLabel(client);
     picture1->setObjectName(QStringLiteral("Picture1"));
     picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picture1->setLineWidth(2);
-    picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop | Qt::AlignAbsolute);
     picture1->setPixmap(QPixmap(QStringLiteral(":/about-dice.png")));
     picture1->setGeometry(Twips(client, 4200, 120, 975, 1215));
 
