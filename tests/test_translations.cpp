@@ -278,6 +278,32 @@ int PrintRollButton()
     return 0;
 }
 
+// The first character of the captions in `container` that no font here
+// draws, named, or an empty text. Such a character shows as a box, whose
+// width says nothing of the text's: under Wine the offscreen platform has
+// Tahoma alone, which has no Hebrew.
+QString CharacterNoFontDraws(const QWidget* container)
+{
+    const auto children = container->findChildren<QWidget*>();
+    for (const QWidget* child : children) {
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(child))
+            text = label->text();
+        else if (const auto* button = qobject_cast<const QPushButton*>(child))
+            text = button->text();
+        const QFontMetrics metrics = child->fontMetrics();
+        for (const char32_t character : text.toUcs4()) {
+            const QChar::Category category = QChar::category(character);
+            if (category == QChar::Separator_Space || category == QChar::Other_Format || metrics.inFontUcs4(character))
+                continue;
+            return QStringLiteral("no font here draws U+%1 of \"%2\"")
+                .arg(uint(character), 4, 16, QLatin1Char('0'))
+                .arg(text);
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestTranslations : public QObject
@@ -369,6 +395,12 @@ void TestTranslations::addLanguages()
                         << "เกี่ยวกับ The Tumblex" << "ผลรวม 5, ครึ่ง 2, หนึ่งในสี่ 1";
     QTest::newRow("sv") << "sv_SE" << "Slå tärningar" << "Ange antalet tärningar att slå."
                         << "Om The Tumblex" << "Totalt 5, hälften 2, fjärdedel 1";
+    QTest::newRow("ar") << "ar_EG" << "ارم النرد" << "أدخل عدد أحجار النرد المراد رميها."
+                        << "عن The Tumblex" << "الناتج 5، النصف 2، الربع 1";
+    QTest::newRow("he") << "he_IL" << "הטלת קוביות" << "יש להזין את מספר הקוביות להטלה."
+                        << "אודות The Tumblex" << "סכום 5, חצי 2, רבע 1";
+    QTest::newRow("fa") << "fa_IR" << "ریختن تاس" << "تعداد تاس‌هایی را که می‌خواهید بریزید وارد کنید."
+                        << "درباره The Tumblex" << "جمع 5، نصف 2، ربع 1";
 }
 
 void TestTranslations::languages_data()
@@ -610,6 +642,9 @@ void TestTranslations::textsFit()
     QCOMPARE(LoadTranslations(QLocale(locale)), locale != QLatin1String("C"));
 
     frmTumblex window;
+    const QString undrawn = CharacterNoFontDraws(window.centralWidget());
+    if (!undrawn.isEmpty())
+        QSKIP(qPrintable(undrawn));
     const QStringList mainCut = TextsCutOff(window.centralWidget());
     QVERIFY2(mainCut.isEmpty(), qPrintable(mainCut.join(QStringLiteral("; "))));
     QVERIFY(TextsFit(window.centralWidget(), widestResult));

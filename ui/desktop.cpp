@@ -176,7 +176,10 @@ void AddOwnTitleBar(QWidget* window)
     // Out of the tab order: Tab runs through the window's own controls only.
     closeBox->setFocusPolicy(Qt::NoFocus);
     closeBox->setAccessibleName(QApplication::translate("desktop", "Close"));
-    closeBox->setGeometry(window->width() - height, 0, height, height);
+    // At the right end, or mirrored to the left end in a right-to-left
+    // window, where such desktops put it.
+    const QRect rightEnd(window->width() - height, 0, height, height);
+    closeBox->setGeometry(QStyle::visualRect(window->layoutDirection(), window->rect(), rightEnd));
     QObject::connect(closeBox, &QToolButton::clicked, window, &QWidget::close);
 }
 

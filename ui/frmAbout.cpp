@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QShowEvent>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -18,7 +19,10 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, const Q
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // At the start of the window's reading direction, whatever the text's
+    // own: Qt would align the program's name and addresses, written left to
+    // right, to the left of a right-to-left window.
+    label->setAlignment(QStyle::visualAlignment(parent->layoutDirection(), Qt::AlignLeft | Qt::AlignTop));
     label->setGeometry(place);
     return label;
 }
@@ -51,22 +55,26 @@ frmAbout::frmAbout(QWidget* parent)
     layout->addWidget(client);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    AddLabel(client, "Label1", tr("The Tumblex v%1").arg(QStringLiteral(TUMBLEX_VERSION)), Twips(83, 120, 1095, 255));
-    AddLabel(client, "Label2", tr("By the Tumblex team"), Twips(83, 480, 1935, 255));
-    AddLabel(client, "Label3", QStringLiteral("tumblex@example.org"), Twips(83, 720, 1935, 255));
-    QLabel* label4 = AddLabel(client, "Label4", QStringLiteral("https://tumblex.example.org/"), Twips(83, 1140, 3810, 195));
+    AddLabel(client, "Label1", tr("The Tumblex v%1").arg(QStringLiteral(TUMBLEX_VERSION)),
+             Twips(client, 83, 120, 1095, 255));
+    AddLabel(client, "Label2", tr("By the Tumblex team"), Twips(client, 83, 480, 1935, 255));
+    AddLabel(client, "Label3", QStringLiteral("tumblex@example.org"), Twips(client, 83, 720, 1935, 255));
+    QLabel* label4 = AddLabel(client, "Label4", QStringLiteral("https://tumblex.example.org/"),
+                              Twips(client, 83, 1140, 3810, 195));
     label4->setWordWrap(true);
     label4->setFixedWidth(label4->width());
 
     // A sunken picture box; the picture is drawn unscaled from its top-left
-    // corner inside the border, and whatever does not fit is cut off.
+    // corner inside the border, in a right-to-left window too (a picture is
+    // not mirrored, so it is cut alike in every language), and whatever does
+    // not fit is cut off.
     auto* picture1 = new QLabel(client);
     picture1->setObjectName(QStringLiteral("Picture1"));
     picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picture1->setLineWidth(2);
-    picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop | Qt::AlignAbsolute);
     picture1->setPixmap(QPixmap(QStringLiteral(":/about-dice.png")));
-    picture1->setGeometry(Twips(4200, 120, 975, 1215));
+    picture1->setGeometry(Twips(client, 4200, 120, 975, 1215));
 
     FitFont(this, QString());
     label4->adjustSize();

@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
 
 #include <limits>
 
@@ -38,6 +39,11 @@ QLineEdit* AddEntry(QWidget* parent, std::string_view name, const QString& toolT
     entry->setObjectName(FromUtf8(name));
     entry->setToolTip(toolTip);
     entry->setMaxLength(std::numeric_limits<int>::max());
+    // Qt aligns an entry's text by the direction of the text itself, which
+    // for a number is left to right: in a right-to-left window it would
+    // stand at the left. It starts where the window's reading starts, and
+    // still reads left to right.
+    entry->setAlignment(QStyle::visualAlignment(parent->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter));
     entry->setGeometry(place);
     return entry;
 }
@@ -107,19 +113,20 @@ void frmTumblex::createControls()
     setCentralWidget(client);
 
     // Created in tab order; the labels take no focus.
-    auto* txtNum = AddEntry(client, roll::txtNum, tr("Number of Dice"), Twips(120, 120, 1455, 285));
-    AddLabel(client, "lblNum", tr("Number of Dice"), Twips(240, 480, 1215, 255))->setBuddy(txtNum);
-    auto* txtSides = AddEntry(client, roll::txtSides, QString(), Twips(120, 840, 1455, 285));
-    AddLabel(client, "lblSides", tr("Number of Sides"), Twips(240, 1200, 1215, 255))->setBuddy(txtSides);
-    auto* txtDieMod = AddEntry(client, roll::txtDieMod, tr("Die Modification"), Twips(120, 1560, 1455, 285));
-    AddLabel(client, "lblDieMod", tr("Die Modification"), Twips(240, 1920, 1215, 255))->setBuddy(txtDieMod);
-    auto* txtRollMod = AddEntry(client, roll::txtRollMod, tr("Total Modification"), Twips(120, 2280, 1455, 285));
-    AddLabel(client, "lblRollMod", tr("Total Modification"), Twips(120, 2640, 1455, 255))->setBuddy(txtRollMod);
+    auto* txtNum = AddEntry(client, roll::txtNum, tr("Number of Dice"), Twips(client, 120, 120, 1455, 285));
+    AddLabel(client, "lblNum", tr("Number of Dice"), Twips(client, 240, 480, 1215, 255))->setBuddy(txtNum);
+    auto* txtSides = AddEntry(client, roll::txtSides, QString(), Twips(client, 120, 840, 1455, 285));
+    AddLabel(client, "lblSides", tr("Number of Sides"), Twips(client, 240, 1200, 1215, 255))->setBuddy(txtSides);
+    auto* txtDieMod = AddEntry(client, roll::txtDieMod, tr("Die Modification"), Twips(client, 120, 1560, 1455, 285));
+    AddLabel(client, "lblDieMod", tr("Die Modification"), Twips(client, 240, 1920, 1215, 255))->setBuddy(txtDieMod);
+    auto* txtRollMod =
+        AddEntry(client, roll::txtRollMod, tr("Total Modification"), Twips(client, 120, 2280, 1455, 285));
+    AddLabel(client, "lblRollMod", tr("Total Modification"), Twips(client, 120, 2640, 1455, 255))->setBuddy(txtRollMod);
 
     auto* cmdRoll = new QPushButton(tr("Roll the Dice"), client);
     cmdRoll->setObjectName(QStringLiteral("cmdRoll"));
     cmdRoll->setToolTip(tr("Roll the Dice"));
-    cmdRoll->setGeometry(Twips(240, 3000, 1215, 375));
+    cmdRoll->setGeometry(Twips(client, 240, 3000, 1215, 375));
     // Default: Enter on the focused button clicks it, even outside a dialog.
     cmdRoll->setDefault(true);
     connect(cmdRoll, &QPushButton::clicked, this, &frmTumblex::cmdRoll_Click);
@@ -127,13 +134,14 @@ void frmTumblex::createControls()
         connect(entry, &QLineEdit::returnPressed, cmdRoll, &QPushButton::click);
 
     //: The caption under the total, in a box as wide as "Total" and a half.
-    AddLabel(client, roll::lblTotal, QString(), Twips(1800, 297, 1455, 255))->setToolTip(tr("Total"));
-    AddLabel(client, "lblTotalExpl", tr("Total"), Twips(2280, 619, 495, 255));
-    AddLabel(client, roll::lblHalf, QString(), Twips(1800, 1320, 1455, 255))->setToolTip(tr("Half the Total"));
+    AddLabel(client, roll::lblTotal, QString(), Twips(client, 1800, 297, 1455, 255))->setToolTip(tr("Total"));
+    AddLabel(client, "lblTotalExpl", tr("Total"), Twips(client, 2280, 619, 495, 255));
+    AddLabel(client, roll::lblHalf, QString(), Twips(client, 1800, 1320, 1455, 255))->setToolTip(tr("Half the Total"));
     //: As narrow as the caption "Total".
-    AddLabel(client, "lblHalfExpl", tr("Half"), Twips(2280, 1699, 495, 255));
-    AddLabel(client, roll::lblQuarter, QString(), Twips(1800, 2601, 1455, 255))->setToolTip(tr("1/4 the Total"));
-    AddLabel(client, "lblQuarterExpl", tr("Quarter"), Twips(2160, 2899, 735, 255));
+    AddLabel(client, "lblHalfExpl", tr("Half"), Twips(client, 2280, 1699, 495, 255));
+    AddLabel(client, roll::lblQuarter, QString(), Twips(client, 1800, 2601, 1455, 255))
+        ->setToolTip(tr("1/4 the Total"));
+    AddLabel(client, "lblQuarterExpl", tr("Quarter"), Twips(client, 2160, 2899, 735, 255));
 
     txtNum->setFocus();
 }

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,11 @@ QRect Twips(int left, int top, int width, int height)
 {
     const auto pixels = [](int twips) { return qRound(twips / 15.0); };
     return {pixels(left), pixels(top), pixels(width), pixels(height)};
+}
+
+QRect Twips(const QWidget* client, int left, int top, int width, int height)
+{
+    return QStyle::visualRect(client->layoutDirection(), client->rect(), Twips(left, top, width, height));
 }
 
 namespace {

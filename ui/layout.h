@@ -16,6 +16,12 @@ inline constexpr Qt::WindowFlags fixedFrame = Qt::CustomizeWindowHint | Qt::Wind
 // A place given in twips, in logical pixels: a twip is 1/15 of a pixel.
 QRect Twips(int left, int top, int width, int height);
 
+// The place of a control given in twips from the top-left corner of
+// `client`, which has its size already, in logical pixels. In a window laid
+// out right to left the place is mirrored, as Qt mirrors its layouts: the
+// left edge is measured from the client's right edge.
+QRect Twips(const QWidget* client, int left, int top, int width, int height);
+
 // The boxes of both windows have fixed sizes, so their font is the
 // platform's own, made smaller in half points where needed until the text
 // of every label, button and entry in `container` fits inside its box's

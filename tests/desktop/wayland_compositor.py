@@ -11,9 +11,10 @@ backend has none.
         its title, app id and fixed size; clicks along both title bars, and
         double-clicks, neither end it nor minimise or maximise a window;
         where Qt takes surfaces down safely (Qt 6.5 on), the main window's
-        close box with About open closes the main window alone; and 30
+        close box with About open closes the main window alone; 30
         starts, ended in turn by the close box and by File, Exit, each end
-        within 2 s with status 0.
+        within 2 s with status 0; and in Arabic, written from right to left,
+        the close box stands at the left end of the title bar.
     tests/desktop/wayland_compositor.py xwayland PROGRAM DESKTOP_ENTRY
         A session with Xwayland: the program runs on X11, where Weston's
         window manager gives neither window a minimise or maximise button,
@@ -349,6 +350,32 @@ def end_one_run(program, weston, log, by_close_box):
             tumblex.wait()
 
 
+def close_box_on_the_left(program, weston, log):
+    """Starts the program natively in Arabic, where its own title bar is
+    mirrored, and clicks the left end of the title bar, where the close box
+    then stands. Returns "" when that ended it with status 0, else what
+    went wrong."""
+    environment = {k: v for k, v in native_environment(weston).items()
+                   if k not in ("LC_ALL", "LC_MESSAGES", "LANGUAGE")}
+    environment["LANG"] = "ar_EG.UTF-8"
+    tumblex = start(program, environment, log)
+    try:
+        view = wait_until(lambda: weston.view("The Tumblex", tumblex.pid))
+        if view is None:
+            return "no window"
+        if click_in_window(view, log, 10, 10) is None:
+            return "the program heard no pointer move"
+        try:
+            status = tumblex.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            return "a click at the left end of the title bar left it running"
+        return "" if status == 0 else f"status {status}"
+    finally:
+        if tumblex.poll() is None:
+            tumblex.kill()
+            tumblex.wait()
+
+
 def native_session(program, entry, work, checks):
     checks.keep_log("Weston's log", pathlib.Path(work) / "weston.log")
     weston = Weston(work, xwayland=False)
@@ -412,6 +439,11 @@ def native_session(program, entry, work, checks):
                                                                       program_output))
         checks.check("30 starts on native Wayland, each ended by the close box or File, Exit in turn, "
                      "all end within 2 s with status 0", not endings, "\n".join(endings))
+
+        arabic_log = pathlib.Path(work) / "arabic.log"
+        failed = close_box_on_the_left(program, weston, arabic_log)
+        checks.check("in Arabic the close box stands at the left end of the title bar", not failed,
+                     failed and failed + "\n" + log_excerpt("the program's output in Arabic", arabic_log, program_output))
     finally:
         weston.stop()
 
