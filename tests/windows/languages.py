@@ -12,7 +12,7 @@ results show.
     tests/windows/languages.py PREFIX path/to/tumblex.exe SCREENSHOTS LANGUAGE...
 LANGUAGE: the build's languages (LINGUAS); one of those tried that the
 build lacks is expected in English. SCREENSHOTS: where the main window's
-pictures are left when a check fails.
+pictures are left, one for each language, for a look at what failed.
 """
 import os
 import pathlib
