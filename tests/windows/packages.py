@@ -150,6 +150,12 @@ def check_install(wine, installer, version, language, shortcut, checks):
         status = wine.run(installer, "/S")
     checks.check(f"{language}: the silent install ends with status 0", status == 0, f"status {status}")
     checks.check(f"{language}: it shows no window", not shown.ids, f"windows {shown.ids}")
+    # Over an installation, the installer asks whether to uninstall it
+    # first, unless silent: then it does so without asking.
+    with ManagedWindows() as shown:
+        status = wine.run(installer, "/S")
+    checks.check(f"{language}: a silent install over it ends with status 0", status == 0, f"status {status}")
+    checks.check(f"{language}: it shows no window either", not shown.ids, f"windows {shown.ids}")
     folder = prefix / "drive_c" / "Program Files" / NAME
     installed = sorted(p.name for p in folder.iterdir()) if folder.is_dir() else []
     checks.check(f"{language}: the program, licence, read-me and uninstaller are under Program Files",
