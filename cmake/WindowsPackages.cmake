@@ -62,6 +62,71 @@ if(NOT template MATCHES "Target amd64-unicode" OR NOT template MATCHES "uninstal
    OR NOT template MATCHES "DeleteRegKey /ifempty SHCTX \"Software\\\\@CPACK_PACKAGE_VENDOR@\"")
     message(FATAL_ERROR "${nsis_template} is not laid out as expected: the installer would be a 32-bit one, or leave a file or key behind")
 endif()
+
+# The installer in the user's language: English and the program's languages,
+# chosen by Windows' display language as the installer starts (NSIS does so
+# when no dialog asks for the language). NSIS's language files, through its
+# Modern UI 2, have the texts of its pages; translations/installer.txt has
+# the few that the script adds. Each replacement below is checked, so that a
+# template laid out otherwise stops the build rather than leave an English
+# text in the installer.
+function(tumblex_replace_in_template what old new)
+    string(FIND "${template}" "${old}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "${nsis_template} is not laid out as expected: ${what} is not where it was")
+    endif()
+    string(REPLACE "${old}" "${new}" replaced "${template}")
+    set(template "${replaced}" PARENT_SCOPE)
+endfunction()
+
+# The page of install options has English texts alone; it shows only when
+# the installer offers to add the program to the PATH.
+if(CPACK_NSIS_MODIFY_PATH)
+    message(FATAL_ERROR "CPACK_NSIS_MODIFY_PATH shows the install options page, which has no translations")
+endif()
+tumblex_replace_in_template("the Modern UI" [[!include "MUI.nsh"]]
+    "!include \"MUI2.nsh\"\n  !include \"InstallOptions.nsh\"")
+string(REGEX REPLACE "MUI_INSTALLOPTIONS_(READ|DISPLAY|EXTRACT) " "INSTALLOPTIONS_\\1 " template "${template}")
+tumblex_replace_in_template("the install options' reservation" "!insertmacro MUI_RESERVEFILE_INSTALLOPTIONS"
+    "ReserveFile /plugin InstallOptions.dll")
+
+tumblex_replace_in_template("the question before uninstalling an earlier version"
+    [["@CPACK_NSIS_PACKAGE_NAME@ is already installed. $\n$\nDo you want to uninstall the old version before installing the new one?"]]
+    [["$(TumblexInstalled)"]])
+tumblex_replace_in_template("the message of a failed uninstall" [["Uninstall failed."]] [["$(TumblexFailed)"]])
+tumblex_replace_in_template("the details line of a registry entry" [[DetailPrint "Set install registry entry: '$1' to '$0'"]]
+    [[DetailPrint "$(TumblexRegistry)"]])
+# The uninstaller's shortcut has the name of the installation's language,
+# kept for the uninstaller, which may run in another.
+tumblex_replace_in_template("the uninstaller's shortcut" [["$SMPROGRAMS\$STARTMENU_FOLDER\Uninstall.lnk"]]
+    [["$SMPROGRAMS\$STARTMENU_FOLDER\$(TumblexShortcut).lnk"]])
+set(start_menu_entry "  Push \"StartMenu\"\n  Push \"$STARTMENU_FOLDER\"\n  Call ConditionalAddToRegistry\n")
+tumblex_replace_in_template("the Start menu's entry in the registry" "${start_menu_entry}"
+    "${start_menu_entry}  Push \"UninstallShortcut\"\n  Push \"$(TumblexShortcut)\"\n  Call ConditionalAddToRegistry\n")
+tumblex_replace_in_template("the variables" "  Var START_MENU\n" "  Var START_MENU\n  Var UNINSTALL_SHORTCUT\n")
+set(read_start_menu [[  ReadRegStr $START_MENU SHCTX \
+   "Software\Microsoft\Windows\CurrentVersion\Uninstall\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@" "StartMenu"
+]])
+set(read_uninstall_shortcut [[  ReadRegStr $UNINSTALL_SHORTCUT SHCTX \
+   "Software\Microsoft\Windows\CurrentVersion\Uninstall\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@" "UninstallShortcut"
+]])
+tumblex_replace_in_template("the uninstaller's reading of the Start menu folder" "${read_start_menu}"
+    "${read_start_menu}${read_uninstall_shortcut}")
+tumblex_replace_in_template("the uninstaller's removal of its shortcut" [[Delete "$SMPROGRAMS\$MUI_TEMP\Uninstall.lnk"]]
+    [[Delete "$SMPROGRAMS\$MUI_TEMP\$UNINSTALL_SHORTCUT.lnk"]])
+
+include(${CMAKE_CURRENT_LIST_DIR}/InstallerTexts.cmake)
+tumblex_installer_languages(${PROJECT_SOURCE_DIR}/translations/installer.txt "en;${TUMBLEX_LANGUAGES}" languages_code)
+string(REGEX MATCH "\n  !insertmacro MUI_LANGUAGE \"English\"[^\n]*\n(  !insertmacro MUI_LANGUAGE \"[A-Za-z]+\"\n)+"
+    template_languages "${template}")
+if(template_languages STREQUAL "")
+    message(FATAL_ERROR "${nsis_template} is not laid out as expected: its list of languages is not where it was")
+endif()
+# After the texts: the English strings hold the texts replaced above.
+tumblex_replace_in_template("the list of languages" "${template_languages}" "\n${languages_code}")
+if(template MATCHES "Uninstall\\.lnk|MUI_INSTALLOPTIONS|MUI_LANGUAGE \"Afrikaans\"")
+    message(FATAL_ERROR "${nsis_template} is not laid out as expected: an English shortcut, MUI 1 or NSIS's every language remains")
+endif()
 file(WRITE ${PROJECT_BINARY_DIR}/nsis/NSIS.template.in "${template}")
 list(PREPEND CMAKE_MODULE_PATH ${PROJECT_BINARY_DIR}/nsis)
 
