@@ -279,9 +279,7 @@ int PrintRollButton()
 }
 
 // The first character of the captions in `container` that no font here
-// draws, named, or an empty text. Such a character shows as a box, whose
-// width says nothing of the text's: under Wine the offscreen platform has
-// Tahoma alone, which has no Hebrew.
+// draws, named, or an empty text.
 QString CharacterNoFontDraws(const QWidget* container)
 {
     const auto children = container->findChildren<QWidget*>();
@@ -642,9 +640,10 @@ void TestTranslations::textsFit()
     QCOMPARE(LoadTranslations(QLocale(locale)), locale != QLatin1String("C"));
 
     frmTumblex window;
+    // A box in place of a glyph says nothing of the text's width, and shows
+    // the user nothing: every script needs a font that has it.
     const QString undrawn = CharacterNoFontDraws(window.centralWidget());
-    if (!undrawn.isEmpty())
-        QSKIP(qPrintable(undrawn));
+    QVERIFY2(undrawn.isEmpty(), qPrintable(undrawn));
     const QStringList mainCut = TextsCutOff(window.centralWidget());
     QVERIFY2(mainCut.isEmpty(), qPrintable(mainCut.join(QStringLiteral("; "))));
     QVERIFY(TextsFit(window.centralWidget(), widestResult));
