@@ -18,7 +18,9 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, const Q
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Centred up and down: marks stacked above a line can reach beyond its
+    // font's ascent, and a line set against the top would lose them.
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setGeometry(place);
     return label;
 }

@@ -90,15 +90,39 @@ private:
     bool inkMeasured = false;
 };
 
+// Where a box sets its line along one axis.
+enum class Placed { atStart, centred, atEnd };
+
+Placed Across(Qt::Alignment alignment)
+{
+    if (alignment & Qt::AlignHCenter)
+        return Placed::centred;
+    return alignment & Qt::AlignRight ? Placed::atEnd : Placed::atStart;
+}
+
+Placed Up(Qt::Alignment alignment)
+{
+    if (alignment & Qt::AlignVCenter)
+        return Placed::centred;
+    return alignment & Qt::AlignBottom ? Placed::atEnd : Placed::atStart;
+}
+
 // The length a box needs along one axis to show a line of `length` whose
 // ink reaches `overhang` beyond it. A centred line that inks beyond one
-// end needs as much room again at the other; a line set against one edge
-// needs its length and both overhangs.
-double Span(int length, Overhang overhang, bool centred)
+// end needs as much room again at the other. Ink past the edge that a line
+// is set against is cut off at any size, so it is no matter for the font;
+// for that, the windows' labels centre their lines up and down.
+double Span(int length, Overhang overhang, Placed placed)
 {
-    if (centred)
-        return length + 2 * std::max(overhang.before, overhang.after);
-    return length + overhang.before + overhang.after;
+    switch (placed) {
+    case Placed::atStart:
+        return length + overhang.after;
+    case Placed::atEnd:
+        return length + overhang.before;
+    case Placed::centred:
+        break;
+    }
+    return length + 2 * std::max(overhang.before, overhang.after);
 }
 
 // How far `needed` could grow and still fit in `available`: 1 or more fits.
@@ -135,12 +159,15 @@ QList<Box> Boxes(const QWidget* container, const QString& widestValue, const QFo
             if (!label->pixmap().isNull() || label->wordWrap())
                 continue;
             const QString& text = label->text().isEmpty() ? widestValue : label->text();
-            boxes.append({text, boxFont, label->size(), label->alignment()});
+            // A label sets its text by the text's own direction.
+            const auto direction = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+            boxes.append({text, boxFont, label->size(), QStyle::visualAlignment(direction, label->alignment())});
         } else if (const auto* button = qobject_cast<const QPushButton*>(child)) {
             const int margins = frame + 2 * style->pixelMetric(QStyle::PM_ButtonMargin);
             boxes.append({button->text(), boxFont, button->size() - QSize(margins, frame), Qt::AlignCenter});
         } else if (qobject_cast<const QLineEdit*>(child) != nullptr) {
-            boxes.append({widestValue, boxFont, child->size() - QSize(frame, frame), Qt::AlignLeft | Qt::AlignVCenter});
+            const Qt::Alignment alignment = QStyle::visualAlignment(child->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter);
+            boxes.append({widestValue, boxFont, child->size() - QSize(frame, frame), alignment});
         }
     }
     return boxes;
@@ -164,8 +191,8 @@ Rooms RoomsOf(const QList<Box>& boxes)
 {
     Rooms rooms;
     for (const Box& box : boxes) {
-        const double across = Span(box.line->advance, box.line->across, box.alignment & Qt::AlignHCenter);
-        const double up = Span(box.line->height, box.line->up, box.alignment & Qt::AlignVCenter);
+        const double across = Span(box.line->advance, box.line->across, Across(box.alignment));
+        const double up = Span(box.line->height, box.line->up, Up(box.alignment));
         rooms.across = std::min(rooms.across, Room(box.inside.width(), across));
         rooms.up = std::min(rooms.up, Room(box.inside.height(), up));
         rooms.acrossBound = std::min(rooms.acrossBound, Room(box.inside.width() + 2, across));
