@@ -67,6 +67,20 @@ bool LeavesInk(const QFont& font, QChar character)
     return false;
 }
 
+// Under Wine, the offscreen platform has a folder of Tahoma alone, so that
+// its tests draw in Tahoma; the windows_fonts test draws every script on the
+// windows platform, through Windows' own fallback fonts.
+bool HasFontsOfEveryScript()
+{
+#ifdef Q_OS_WIN
+    return QGuiApplication::platformName() != QLatin1String("offscreen");
+#else
+    return true;
+#endif
+}
+
+constexpr const char* noFontsOfEveryScript = "the offscreen platform has Tahoma alone here (see windows_fonts)";
+
 // The families that draw `text` in `textFont`, or, where a character has no
 // glyph in them (a missing-glyph box is drawn for it), what is missing.
 QString FontsDrawing(const QString& text, const QFont& textFont, QStringList* missing)
@@ -343,6 +357,8 @@ void TestFitFont::addScripts()
 
 void TestFitFont::everyScriptDrawsWholeInTheWindows_data()
 {
+    if (!HasFontsOfEveryScript())
+        QSKIP(noFontsOfEveryScript);
     addScripts();
 }
 
@@ -388,6 +404,8 @@ void TestFitFont::everyScriptDrawsWholeInTheWindows()
 
 void TestFitFont::tallLinesShrinkToTheirBox_data()
 {
+    if (!HasFontsOfEveryScript())
+        QSKIP(noFontsOfEveryScript);
     addScripts();
 }
 

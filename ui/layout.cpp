@@ -1,15 +1,15 @@
 #include "ui/layout.h"
 
-#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
-#include <QRawFont>
 #include <QStyle>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <limits>
 
@@ -23,24 +23,9 @@ namespace {
 
 constexpr double unlimited = std::numeric_limits<double>::infinity();
 
-// How far ink reaches beyond one axis of a line box, before its start and
-// after its end. Glyphs are drawn on whole pixels, so ink less than half a
-// pixel beyond the box rounds back inside it.
-struct Overhang {
-    double before = 0;
-    double after = 0;
-};
-
-Overhang Beyond(double inkStart, double inkEnd, double length)
-{
-    return {std::max(0.0, -inkStart - 0.5), std::max(0.0, inkEnd - length - 0.5)};
-}
-
-// One line of text laid out in one font, and what it needs of its box in
-// pixels: the advance of its glyphs and the height of its line, taken from
-// every font that draws a part of it (a fallback font for another script
-// can have a taller line than the widget's own font), and how far its ink
-// reaches beyond that line box, as stacked marks and tall vowels do.
+// One line of text laid out in one font. Its line box is as tall as the
+// tallest of the fonts that draw a part of it: a fallback font for another
+// script can have a taller line than the widget's own font.
 class Line
 {
 public:
@@ -57,73 +42,29 @@ public:
         }
     }
 
-    // The ink is looked at only where the line boxes fit: it can only add
-    // to what a text needs.
-    void measureInk()
+    // Draws the line as a box sets it, at `origin` and placed by
+    // `alignment` in `size`: centred as Qt's own text drawing centres it.
+    void draw(QPainter* painter, QPoint origin, QSize size, Qt::Alignment alignment) const
     {
-        if (inkMeasured || !line.isValid())
+        if (!line.isValid())
             return;
-        inkMeasured = true;
-        QRectF ink;
-        const auto runs = layout.glyphRuns();
-        for (const QGlyphRun& run : runs) {
-            const QRawFont font = run.rawFont();
-            const auto glyphs = run.glyphIndexes();
-            const auto positions = run.positions();
-            for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
-                ink |= font.boundingRect(glyphs[i]).translated(positions[i]);
-        }
-        if (!ink.isNull()) {
-            across = Beyond(ink.left(), ink.right(), line.naturalTextWidth());
-            up = Beyond(ink.top(), ink.bottom(), line.ascent() + line.descent());
-        }
+        const auto offset = [&](int room, double length, Qt::Alignment centred, Qt::Alignment end) {
+            if (alignment & centred)
+                return (room - length) / 2;
+            return alignment & end ? room - length : 0.0;
+        };
+        const double x = offset(size.width(), line.horizontalAdvance(), Qt::AlignHCenter, Qt::AlignRight);
+        const double y = offset(size.height(), line.ascent() + line.descent(), Qt::AlignVCenter, Qt::AlignBottom);
+        line.draw(painter, QPointF(origin) + QPointF(x, y));
     }
 
     int advance = 0;
     int height = 0;
-    Overhang across;
-    Overhang up;
 
 private:
     QTextLayout layout;
     QTextLine line;
-    bool inkMeasured = false;
 };
-
-// Where a box sets its line along one axis.
-enum class Placed { atStart, centred, atEnd };
-
-Placed Across(Qt::Alignment alignment)
-{
-    if (alignment & Qt::AlignHCenter)
-        return Placed::centred;
-    return alignment & Qt::AlignRight ? Placed::atEnd : Placed::atStart;
-}
-
-Placed Up(Qt::Alignment alignment)
-{
-    if (alignment & Qt::AlignVCenter)
-        return Placed::centred;
-    return alignment & Qt::AlignBottom ? Placed::atEnd : Placed::atStart;
-}
-
-// The length a box needs along one axis to show a line of `length` whose
-// ink reaches `overhang` beyond it. A centred line that inks beyond one
-// end needs as much room again at the other. Ink past the edge that a line
-// is set against is cut off at any size, so it is no matter for the font;
-// for that, the windows' labels centre their lines up and down.
-double Span(int length, Overhang overhang, Placed placed)
-{
-    switch (placed) {
-    case Placed::atStart:
-        return length + overhang.after;
-    case Placed::atEnd:
-        return length + overhang.before;
-    case Placed::centred:
-        break;
-    }
-    return length + 2 * std::max(overhang.before, overhang.after);
-}
 
 // How far `needed` could grow and still fit in `available`: 1 or more fits.
 double Room(double available, double needed)
@@ -173,6 +114,105 @@ QList<Box> Boxes(const QWidget* container, const QString& widestValue, const QFo
     return boxes;
 }
 
+// How many pixels the ink of a box's line reaches beyond the box, across
+// and up, read from the line drawn where the box sets it. Stacked marks and
+// tall vowels can ink beyond any line box; a pixel of a quarter of full ink
+// or more is a stroke one sees. Across, the advance is what Qt fits into a
+// box: the glyphs at either end may ink the pixel beyond it.
+struct Overreach {
+    int across = 0;
+    int up = 0;
+};
+
+class InkReader
+{
+public:
+    explicit InkReader(const QList<const Box*>& boxes)
+    {
+        QSize largest;
+        for (const Box* box : boxes) {
+            // Room all round for marks half a line beyond the box, or more:
+            // ink that reaches the picture's edge reaches at least that far.
+            margin = std::max(margin, box->line->height / 2 + 2);
+            largest = largest.expandedTo(box->inside);
+        }
+        picture = QImage(largest + 2 * QSize(margin, margin), QImage::Format_RGB32);
+        white = QList<QRgb>(picture.width(), qRgb(255, 255, 255));
+        painter.begin(&picture);
+        painter.setPen(Qt::black);
+    }
+
+    Overreach read(const Box& box)
+    {
+        const QRect drawn(QPoint(), box.inside + 2 * QSize(margin, margin));
+        painter.fillRect(drawn, Qt::white);
+        const QRect inside(QPoint(margin, margin), box.inside);
+        box.line->draw(&painter, inside.topLeft(), box.inside, box.alignment);
+        Overreach overreach;
+        for (int y = drawn.top(); y < inside.top() && overreach.up == 0; ++y)
+            overreach.up = firstInk(y, drawn.left(), drawn.right()) >= 0 ? inside.top() - y : 0;
+        for (int y = drawn.bottom(); y > inside.bottom(); --y) {
+            if (firstInk(y, drawn.left(), drawn.right()) >= 0) {
+                overreach.up = std::max(overreach.up, y - inside.bottom());
+                break;
+            }
+        }
+        // Across, the pixel on either side of the box is forgiven.
+        for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
+            const int left = firstInk(y, drawn.left(), inside.left() - 2);
+            if (left >= 0)
+                overreach.across = std::max(overreach.across, inside.left() - 1 - left);
+            const int right = lastInk(y, inside.right() + 2, drawn.right());
+            if (right >= 0)
+                overreach.across = std::max(overreach.across, right - inside.right() - 1);
+        }
+        return overreach;
+    }
+
+private:
+    // The pixels of row `y` from column `first` to `last`, and whether none
+    // was drawn on: the picture is white where nothing was, so most rows
+    // pass at once.
+    const QRgb* row(int y, int first, int last, bool* untouched) const
+    {
+        const auto* pixels = reinterpret_cast<const QRgb*>(picture.constScanLine(y)) + first;
+        const auto count = static_cast<std::size_t>(std::max(0, last - first + 1));
+        *untouched = std::memcmp(pixels, white.constData(), count * sizeof(QRgb)) == 0;
+        return pixels;
+    }
+
+    static bool inked(QRgb pixel) { return qGray(pixel) < 192; }
+
+    // The first or last column from `first` to `last` in row `y` that holds
+    // ink, or -1.
+    int firstInk(int y, int first, int last) const
+    {
+        bool untouched = false;
+        const QRgb* pixels = row(y, first, last, &untouched);
+        for (int x = first; !untouched && x <= last; ++x) {
+            if (inked(pixels[x - first]))
+                return x;
+        }
+        return -1;
+    }
+
+    int lastInk(int y, int first, int last) const
+    {
+        bool untouched = false;
+        const QRgb* pixels = row(y, first, last, &untouched);
+        for (int x = last; !untouched && x >= first; --x) {
+            if (inked(pixels[x - first]))
+                return x;
+        }
+        return -1;
+    }
+
+    int margin = 0;
+    QImage picture;
+    QList<QRgb> white;
+    QPainter painter;
+};
+
 // The room of a container's texts at one font size: the factor by which
 // the font could grow (1 or more) or must shrink (below 1) for every text
 // to fit, across and up. `acrossBound` forgives each text's width two
@@ -187,19 +227,6 @@ struct Rooms {
     double smallest() const { return std::min(across, up); }
 };
 
-Rooms RoomsOf(const QList<Box>& boxes)
-{
-    Rooms rooms;
-    for (const Box& box : boxes) {
-        const double across = Span(box.line->advance, box.line->across, Across(box.alignment));
-        const double up = Span(box.line->height, box.line->up, Up(box.alignment));
-        rooms.across = std::min(rooms.across, Room(box.inside.width(), across));
-        rooms.up = std::min(rooms.up, Room(box.inside.height(), up));
-        rooms.acrossBound = std::min(rooms.acrossBound, Room(box.inside.width() + 2, across));
-    }
-    return rooms;
-}
-
 Rooms SmallestRooms(const QWidget* container, const QString& widestValue, const QFont* font = nullptr)
 {
     QList<Box> boxes = Boxes(container, widestValue, font);
@@ -212,11 +239,33 @@ Rooms SmallestRooms(const QWidget* container, const QString& widestValue, const 
         });
         box.line = same != boxes.cbegin() + i ? same->line : &lines.emplace_back(box.text, box.font, container);
     }
-    Rooms rooms = RoomsOf(boxes);
-    if (rooms.smallest() >= 1.0) {
-        for (Line& line : lines)
-            line.measureInk();
-        rooms = RoomsOf(boxes);
+    Rooms rooms;
+    for (const Box& box : boxes) {
+        rooms.across = std::min(rooms.across, Room(box.inside.width(), box.line->advance));
+        rooms.up = std::min(rooms.up, Room(box.inside.height(), box.line->height));
+        rooms.acrossBound = std::min(rooms.acrossBound, Room(box.inside.width() + 2, box.line->advance));
+    }
+    // Ink can only add to what a text needs: it is read only where the
+    // line boxes fit, once for boxes that set one line alike. Entries and
+    // results hold numbers, plain digits, which fonts keep inside their line.
+    if (rooms.smallest() < 1.0)
+        return rooms;
+    QList<const Box*> captions;
+    for (const Box& box : boxes) {
+        const bool read = std::any_of(captions.cbegin(), captions.cend(), [&](const Box* earlier) {
+            return earlier->line == box.line && earlier->inside == box.inside && earlier->alignment == box.alignment;
+        });
+        if (!read && box.text != widestValue)
+            captions.append(&box);
+    }
+    if (captions.isEmpty())
+        return rooms;
+    InkReader reader(captions);
+    for (const Box* box : std::as_const(captions)) {
+        // A box that the ink overreaches must shrink its text by as much.
+        const Overreach overreach = reader.read(*box);
+        rooms.across = std::min(rooms.across, Room(box->inside.width(), box->inside.width() + 2 * overreach.across));
+        rooms.up = std::min(rooms.up, Room(box->inside.height(), box->inside.height() + 2 * overreach.up));
     }
     return rooms;
 }
