@@ -37,7 +37,7 @@ public:
         layout.endLayout();
         if (line.isValid()) {
             // Rounded as QFontMetrics rounds a font's own width and height.
-            advance = qRound(line.naturalTextWidth());
+            advance = qRound(line.horizontalAdvance());
             height = qRound(line.ascent()) + qRound(line.descent());
         }
     }
@@ -262,10 +262,15 @@ Rooms SmallestRooms(const QWidget* container, const QString& widestValue, const 
         return rooms;
     InkReader reader(captions);
     for (const Box* box : std::as_const(captions)) {
-        // A box that the ink overreaches must shrink its text by as much.
+        // A box that the ink overreaches must shrink its text by as much,
+        // on both sides since it centres the text: the ink reaches half a
+        // pixel less far, on the whole, than the pixels it touches.
         const Overreach overreach = reader.read(*box);
-        rooms.across = std::min(rooms.across, Room(box->inside.width(), box->inside.width() + 2 * overreach.across));
-        rooms.up = std::min(rooms.up, Room(box->inside.height(), box->inside.height() + 2 * overreach.up));
+        const auto shrink = [](int length, int beyond) {
+            return beyond > 0 ? Room(length, length + 2 * (beyond - 0.5)) : unlimited;
+        };
+        rooms.across = std::min(rooms.across, shrink(box->inside.width(), overreach.across));
+        rooms.up = std::min(rooms.up, shrink(box->inside.height(), overreach.up));
     }
     return rooms;
 }
@@ -324,14 +329,16 @@ void FitFont(QWidget* container, const QString& widestValue)
     const auto tooWideAt = [&](double step) {
         return rooms.acrossBound * pixelsAt(measured) < pixelsAt(step);
     };
-    // Text grows almost in proportion to the point size, so the first try is
-    // the largest step that the room at the platform size allows. Hinting
-    // and whole-pixel metrics make it only almost: from there, climb while
-    // the step above fits too, or descend until a step fits. The small
-    // allowance keeps a size that lands just on a step.
+    // Text grows almost in proportion to the pixel size, so the first try is
+    // the largest step whose pixel size the room at the platform size
+    // allows. Hinting and whole-pixel metrics make it only almost: from
+    // there, climb while the step above fits too, or descend until a step
+    // fits. The small allowance keeps a size that lands just on a pixel.
     const double lowestSteps = std::ceil((platformSize - 5.0) / 0.5);
-    const double steps = std::ceil(2.0 * platformSize * (1.0 - room) - 1e-6);
-    double step = std::clamp(steps, 1.0, lowestSteps);
+    const double wantedPixels = room * PixelSize(platformSize, dpi) + 1e-6;
+    double step = 1.0;
+    while (step < lowestSteps && pixelsAt(step) > wantedPixels)
+        ++step;
     if (fitsAt(step)) {
         while (step > 1.0 && !tooWideAt(step - 1.0) && fitsAt(step - 1.0))
             --step;
