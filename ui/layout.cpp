@@ -83,6 +83,12 @@ struct Box {
     const Line* line = nullptr;
 };
 
+// What of `widget` lies inside margins of `across` and `up` pixels in all.
+QSize Inside(const QWidget* widget, int across, int up)
+{
+    return (widget->size() - QSize(across, up)).expandedTo(QSize(0, 0));
+}
+
 // The boxes of `container` whose texts must fit: labels edge to edge, the
 // button and the entries inside their frames. An entry or an empty label
 // holds `widestValue`; labels that wrap or show a picture do not count.
@@ -105,10 +111,10 @@ QList<Box> Boxes(const QWidget* container, const QString& widestValue, const QFo
             boxes.append({text, boxFont, label->size(), QStyle::visualAlignment(direction, label->alignment())});
         } else if (const auto* button = qobject_cast<const QPushButton*>(child)) {
             const int margins = frame + 2 * style->pixelMetric(QStyle::PM_ButtonMargin);
-            boxes.append({button->text(), boxFont, button->size() - QSize(margins, frame), Qt::AlignCenter});
+            boxes.append({button->text(), boxFont, Inside(button, margins, frame), Qt::AlignCenter});
         } else if (qobject_cast<const QLineEdit*>(child) != nullptr) {
             const Qt::Alignment alignment = QStyle::visualAlignment(child->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter);
-            boxes.append({widestValue, boxFont, child->size() - QSize(frame, frame), alignment});
+            boxes.append({widestValue, boxFont, Inside(child, frame, frame), alignment});
         }
     }
     return boxes;
