@@ -3,18 +3,27 @@
 #include "ui/layout.h"
 
 #include <QApplication>
+#include <QGlyphRun>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRawFont>
+#include <QStyle>
 #include <QTest>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cstdlib>
 
 // FitFont starts where the room at the platform size points and steps down
 // from there, instead of trying every half-point step down from the
 // platform size as the windows did before. For both windows it must settle
 // on the same size as that search. For any box its texts fit and it is never
 // larger; hinting can make it a step smaller, where the guess undershoots.
+// Texts of every script fit whole, in whichever fonts draw them: the
+// script's own, where the window's font lacks it.
 class TestFitFont : public QObject
 {
     Q_OBJECT
@@ -25,9 +34,14 @@ private slots:
     void windowsKeepTheirSizes();
     void fittingTextKeepsThePlatformSize();
     void everyCharacterDraws();
+    void everyScriptDrawsWholeInTheWindows_data();
+    void everyScriptDrawsWholeInTheWindows();
+    void tallLinesShrinkToTheirBox_data();
+    void tallLinesShrinkToTheirBox();
 
 private:
     static qreal EveryStepDown(QWidget* container, const QString& widestValue);
+    static void addScripts();
 };
 
 namespace {
@@ -51,6 +65,170 @@ bool LeavesInk(const QFont& font, QChar character)
         }
     }
     return false;
+}
+
+// Under Wine, the offscreen platform has a folder of Tahoma alone, so that
+// its tests draw in Tahoma; the windows_fonts test draws every script on the
+// windows platform, through Windows' own fallback fonts.
+bool HasFontsOfEveryScript()
+{
+#ifdef Q_OS_WIN
+    return QGuiApplication::platformName() != QLatin1String("offscreen");
+#else
+    return true;
+#endif
+}
+
+constexpr const char* noFontsOfEveryScript = "the offscreen platform has Tahoma alone here (see windows_fonts)";
+
+// The families that draw `text` in `textFont`, or, where a character has no
+// glyph in them (a missing-glyph box is drawn for it), what is missing.
+QString FontsDrawing(const QString& text, const QFont& textFont, QStringList* missing)
+{
+    QTextLayout layout(text, textFont);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList families;
+    QList<QRawFont> fonts;
+    const auto runs = layout.glyphRuns();
+    for (const QGlyphRun& run : runs) {
+        const QRawFont font = run.rawFont();
+        // Qt's stand-in for no font at all draws boxes and has no tables.
+        if (!font.isValid() || font.fontTable("head").isEmpty()) {
+            missing->append(QStringLiteral("boxes in no font"));
+            continue;
+        }
+        families.append(font.familyName());
+        fonts.append(font);
+        if (run.glyphIndexes().contains(0))
+            missing->append(QStringLiteral("missing-glyph boxes in %1").arg(font.familyName()));
+    }
+    const auto characters = text.toUcs4();
+    for (const char32_t character : characters) {
+        if (QChar::isSpace(character) || QChar::category(character) == QChar::Other_Format)
+            continue;
+        const bool drawn = std::any_of(fonts.cbegin(), fonts.cend(),
+                                       [&](const QRawFont& raw) { return raw.supportsCharacter(character); });
+        if (!drawn)
+            missing->append(QStringLiteral("no glyph for U+%1")
+                               .arg(QString::number(uint(character), 16).toUpper().rightJustified(4, u'0')));
+    }
+    families.removeDuplicates();
+    return families.join(QStringLiteral(", "));
+}
+
+// `box` drawn alone onto white.
+QImage Drawn(QWidget* box)
+{
+    QImage image(box->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    box->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// The pixels that the text of `box` inks: where the box drawn with its text
+// and drawn without it differ by a quarter of full ink or more. Labels,
+// buttons and entries all hold their text in the property "text".
+QList<QPoint> Ink(QWidget* box)
+{
+    const QVariant text = box->property("text");
+    const QImage with = Drawn(box);
+    box->setProperty("text", QString());
+    const QImage without = Drawn(box);
+    box->setProperty("text", text);
+    QList<QPoint> ink;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (std::abs(qGray(with.pixel(x, y)) - qGray(without.pixel(x, y))) >= 64)
+                ink.append({x, y});
+        }
+    }
+    return ink;
+}
+
+// Where `box` sets its text, and the area its text must stay in: a label
+// edge to edge, a button or an entry inside its frame.
+Qt::Alignment TextAlignment(const QWidget* box)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(box)) {
+        // A label sets its text by the text's own direction.
+        const auto direction = label->text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        return QStyle::visualAlignment(direction, label->alignment());
+    }
+    if (qobject_cast<const QLineEdit*>(box) != nullptr)
+        return QStyle::visualAlignment(box->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter);
+    return Qt::AlignCenter;
+}
+
+QRect TextArea(const QWidget* box)
+{
+    if (qobject_cast<const QLabel*>(box) != nullptr)
+        return box->rect();
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    return box->rect().adjusted(frame, frame, -frame, -frame);
+}
+
+// The height of the line that `text` takes in `font`: from the highest
+// ascent to the deepest descent of the fonts that draw it.
+int LineHeight(const QString& text, const QFont& textFont)
+{
+    QTextLayout layout(text, textFont);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    int ascent = 0;
+    int descent = 0;
+    const auto runs = layout.glyphRuns();
+    for (const QGlyphRun& run : runs) {
+        ascent = std::max(ascent, qRound(run.rawFont().ascent()));
+        descent = std::max(descent, qRound(run.rawFont().descent()));
+    }
+    return ascent + descent;
+}
+
+// What of the text of `box` the box cuts off: the ink that the same box,
+// larger by a margin all round, draws outside the place where the box's
+// own text area lies in it. Empty when the text shows whole.
+QString InkCutOff(QWidget* box)
+{
+    const QRect place = box->geometry();
+    const int margin = place.height();
+    // A label's text area moves in by a margin of the label's own, whatever
+    // its alignment; in a larger button or entry, a centred text moves by
+    // the margin and one set against an edge stays there.
+    auto* label = qobject_cast<QLabel*>(box);
+    const Qt::Alignment alignment = TextAlignment(box);
+    const auto offset = [&](Qt::Alignment centred, Qt::Alignment end) {
+        return label != nullptr || alignment & centred ? margin : alignment & end ? 2 * margin : 0;
+    };
+    const QRect area = TextArea(box).translated(offset(Qt::AlignHCenter, Qt::AlignRight),
+                                                offset(Qt::AlignVCenter, Qt::AlignBottom));
+    const int ownMargin = label != nullptr ? label->margin() : 0;
+    if (label != nullptr)
+        label->setMargin(ownMargin + margin);
+    box->resize(place.size() + QSize(2 * margin, 2 * margin));
+    const QList<QPoint> ink = Ink(box);
+    if (label != nullptr)
+        label->setMargin(ownMargin);
+    box->setGeometry(place);
+    QRect inked;
+    qsizetype outside = 0;
+    for (const QPoint& pixel : ink) {
+        inked |= QRect(pixel, QSize(1, 1));
+        outside += area.contains(pixel) ? 0 : 1;
+    }
+    if (ink.isEmpty())
+        return QStringLiteral("no ink at all");
+    if (outside == 0)
+        return QString();
+    const auto rect = [](const QRect& r) {
+        return QStringLiteral("%1x%2 at (%3, %4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+    };
+    return QStringLiteral("%1 of its %2 pixels of ink fall outside; the ink spans %3, the box %4")
+        .arg(outside)
+        .arg(ink.size())
+        .arg(rect(inked), rect(area));
 }
 
 } // namespace
@@ -153,6 +331,107 @@ void TestFitFont::everyCharacterDraws()
             }
         }
     }
+}
+
+// A caption, a button's text and a short caption of each script, written
+// as a translation might have them, several with marks stacked above or
+// below their letters.
+void TestFitFont::addScripts()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("shortCaption");
+    QTest::newRow("Latin") << "Total Modification" << "Roll the Dice" << "Total";
+    QTest::newRow("Vietnamese, stacked accents") << "Ấn định tổng" << "Tung xúc xắc" << "Tổng";
+    QTest::newRow("Cyrillic") << "Изменение суммы" << "Бросить кости" << "Сумма";
+    QTest::newRow("Simplified Chinese") << "总数调整" << "掷骰子" << "合计";
+    QTest::newRow("Traditional Chinese") << "總數調整" << "擲骰子" << "合計";
+    QTest::newRow("Japanese") << "合計の修正" << "サイコロを振る" << "合計";
+    QTest::newRow("Korean") << "합계 수정" << "주사위 굴리기" << "합계";
+    QTest::newRow("Arabic, vowel marks") << "تَعْدِيلُ الْمَجْمُوعِ" << "ارمِ النرد" << "الكلّ";
+    QTest::newRow("Persian") << "تغییر مجموع" << "ریختن تاس‌ها" << "جمع";
+    QTest::newRow("Hebrew, points") << "שִׁנּוּי הַסְּכוּם" << "הטל קוביות" << "סה״כ";
+    QTest::newRow("Devanagari") << "कुल में संशोधन" << "पासे फेंकें" << "कुल";
+    QTest::newRow("Thai, stacked marks") << "ปรับผลรวมทั้งหมด" << "ทอยลูกเต๋า" << "ที่นี่";
+}
+
+void TestFitFont::everyScriptDrawsWholeInTheWindows_data()
+{
+    if (!HasFontsOfEveryScript())
+        QSKIP(noFontsOfEveryScript);
+    addScripts();
+}
+
+// Written into the boxes of both windows and fitted again, each text of
+// each script is drawn in a font that has its script, and the box shows it
+// whole: its line, in whichever fonts draw it, and the ink of its marks.
+void TestFitFont::everyScriptDrawsWholeInTheWindows()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, button);
+    QFETCH(QString, shortCaption);
+    frmTumblex window;
+    QWidget* client = window.centralWidget();
+    client->findChild<QLabel*>("lblRollMod")->setText(caption);
+    client->findChild<QLabel*>("lblTotalExpl")->setText(shortCaption);
+    client->findChild<QPushButton*>("cmdRoll")->setText(button);
+    client->findChild<QLineEdit*>("txtNum")->setText(QStringLiteral("-1073709057"));
+    client->setFont(QApplication::font());
+    FitFont(client, QStringLiteral("-1073709057"));
+    frmAbout about;
+    about.findChild<QLabel*>("Label2")->setText(caption);
+    about.setFont(QApplication::font());
+    FitFont(&about, QString());
+
+    for (const char* name : {"lblRollMod", "lblTotalExpl", "cmdRoll", "txtNum", "Label2"}) {
+        auto* box = name == QByteArrayView("Label2") ? about.findChild<QWidget*>(name) : client->findChild<QWidget*>(name);
+        const QString text = box->property("text").toString();
+        QStringList missing;
+        const QString families = FontsDrawing(text, box->font(), &missing);
+        const QString where = QStringLiteral("%1 \"%2\" in %3 at %4 pt").arg(name, text, families).arg(box->font().pointSizeF());
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("%1: %2 (tools/install-deps test installs the Noto fonts)")
+                                .arg(where, missing.join(QStringLiteral("; ")))));
+        const int line = LineHeight(text, box->font());
+        QVERIFY2(line <= TextArea(box).height(),
+                 qPrintable(QStringLiteral("%1: a line %2 px high in %3").arg(where).arg(line).arg(TextArea(box).height())));
+        const QString cut = InkCutOff(box);
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(where, cut)));
+    }
+    QVERIFY(TextsFit(client, QStringLiteral("-1073709057")));
+    QVERIFY(TextsFit(&about, QString()));
+}
+
+void TestFitFont::tallLinesShrinkToTheirBox_data()
+{
+    if (!HasFontsOfEveryScript())
+        QSKIP(noFontsOfEveryScript);
+    addScripts();
+}
+
+// A box just as tall as the platform font's line and wide enough: a text
+// whose fallback font has a taller line, or whose marks reach beyond it,
+// must make the font smaller until the box shows it whole; a text that
+// fits keeps the platform size.
+void TestFitFont::tallLinesShrinkToTheirBox()
+{
+    QFETCH(QString, caption);
+    QWidget container;
+    container.setFont(QApplication::font());
+    auto* label = new QLabel(caption, &container);
+    label->setAlignment(Qt::AlignCenter);
+    const QFontMetrics platform(QApplication::font());
+    label->setGeometry(0, 0, 3 * platform.horizontalAdvance(caption), platform.height());
+    FitFont(&container, QString());
+    const QString where = QStringLiteral("\"%1\" at %2 pt, %3 px high")
+                              .arg(caption)
+                              .arg(label->font().pointSizeF())
+                              .arg(label->height());
+    const int line = LineHeight(caption, label->font());
+    QVERIFY2(line <= label->height(), qPrintable(QStringLiteral("%1: a line %2 px high").arg(where).arg(line)));
+    const QString cut = InkCutOff(label);
+    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(where, cut)));
+    QVERIFY2(TextsFit(&container, QString()), qPrintable(where));
 }
 
 QTEST_MAIN(TestFitFont)

@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -15,10 +16,13 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRawFont>
 #include <QStyle>
 #include <QTest>
+#include <QTextLayout>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -256,7 +260,20 @@ QStringList TextsCutOff(const QWidget* container)
         }
         const QFontMetrics metrics = child->fontMetrics();
         const int needed = metrics.horizontalAdvance(text) + margins;
-        const int neededHeight = metrics.height() + (margins > 0 ? frame : 0);
+        // The line is as tall as the tallest of the fonts that draw it: a
+        // fallback font for another script can have a taller line.
+        QTextLayout layout(text, child->font(), child);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        int ascent = metrics.ascent();
+        int descent = metrics.descent();
+        const auto runs = layout.glyphRuns();
+        for (const QGlyphRun& run : runs) {
+            ascent = std::max(ascent, qRound(run.rawFont().ascent()));
+            descent = std::max(descent, qRound(run.rawFont().descent()));
+        }
+        const int neededHeight = ascent + descent + (margins > 0 ? frame : 0);
         if (needed > child->width() || neededHeight > child->height())
             cut.append(QStringLiteral("%1: \"%2\" (%3x%4 > %5x%6)")
                            .arg(child->objectName(), text)

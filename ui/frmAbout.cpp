@@ -20,9 +20,11 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, const Q
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     // At the start of the window's reading direction, whatever the text's
-    // own: Qt would align the program's name and addresses, written left to
-    // right, to the left of a right-to-left window.
-    label->setAlignment(QStyle::visualAlignment(parent->layoutDirection(), Qt::AlignLeft | Qt::AlignTop));
+    // own (Qt would align the program's name and addresses, written left to
+    // right, to the left of a right-to-left window), and centred up and down:
+    // marks stacked above a line can reach beyond its font's ascent, and a
+    // line set against the top would lose them.
+    label->setAlignment(QStyle::visualAlignment(parent->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter));
     label->setGeometry(place);
     return label;
 }
