@@ -20,6 +20,7 @@
 //   quit            ends the client, as does the end of its input
 // Events are listened for window by window: Wine delivers no event of
 // another process's provider to a client that listens on the desktop.
+// The elements of the trees are kept until the client ends (see kept).
 //
 // Every line has "kind" and "time", in seconds since the client started, by
 // a monotonic clock. Each element, in a tree or as an event's source, has
@@ -367,6 +368,15 @@ SAFEARRAY* Navigate(uia::Node node, NavigateDirection direction)
     return data;
 }
 
+// Every element that a tree gave, kept until the client ends. In the
+// program's process, Wine 10 releases an element's provider on a thread of
+// its own, not on the program's thread as UI Automation promises a
+// provider that asks for COM's threading: Qt then frees the provider on
+// that thread but takes it out of its cache only later, on its own, and a
+// focus change in between finds the freed provider there, and the program
+// crashes (seen on a busy machine at the first Tab after a tree).
+std::vector<uia::Node> kept;
+
 struct Walk {
     std::string window;
     int elements = 0;
@@ -392,7 +402,7 @@ void PrintTree(Walk& walk, uia::Node node, SAFEARRAY* data, int depth)
         if (child) {
             PrintTree(walk, child, childData, depth + 1);
             nextData = Navigate(child, NavigateDirection_NextSibling);
-            api.nodeRelease(child);
+            kept.push_back(child);
         }
         SafeArrayDestroy(childData);
         childData = nextData;
@@ -424,7 +434,7 @@ bool PrintWindowTree(HWND window)
         printed = true;
     }
     SafeArrayDestroy(data);
-    api.nodeRelease(node);
+    kept.push_back(node);
     return printed;
 }
 
@@ -621,6 +631,8 @@ int main()
     ReadCommands();
     for (uia::EventHandle handle : listening)
         api.removeEvent(handle);
+    for (uia::Node node : kept)
+        api.nodeRelease(node);
     Line("bye").print();
     CoUninitialize();
     return 0;
