@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 600
 
-.PHONY: run test configure build program test-sanitize fuzz reproducible fairness bench package windows bench-windows clean deps-build deps-test deps-bench
+.PHONY: run test configure build program test-sanitize fuzz reproducible fairness bench package windows windows-wine10 bench-windows clean deps-build deps-test deps-bench
 
 # Builds only the program: the tests and benchmarks are built by the
 # targets that run them.
@@ -86,9 +86,17 @@ package: deps-test build
 
 # The program for 64-bit Windows in build-windows/: a static Qt built once
 # from the release's own qt6-base source into ~/.cache/tumblex, then
-# tumblex.exe, its ZIP and installer, and their tests under Wine.
+# tumblex.exe, its ZIP and installer, and their tests under Wine: Debian
+# 12's Wine 8, then, as root, Debian 13's Wine 10 (see windows-wine10).
 windows:
 	WERROR=$(WERROR) JOBS=$(JOBS) tools/windows-build build-windows
+
+# The tests of make windows again, under Debian 13's Wine 10 in a Debian 13
+# root kept in ~/.cache/tumblex, the screen-reader test through UI
+# Automation among them. Needs root, and the build of make windows, which
+# runs these itself when run as root.
+windows-wine10:
+	JOBS=$(JOBS) tools/windows-wine10 build-windows
 
 # Start-up of the Windows program under Wine against a bare Qt window.
 bench-windows: deps-bench windows
