@@ -1,5 +1,6 @@
 #include "ui/layout.h"
 
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -45,6 +46,10 @@ public:
             // Rounded as QFontMetrics rounds a font's own width and height.
             advance = qRound(line.horizontalAdvance());
             height = qRound(line.ascent()) + qRound(line.descent());
+            unroundedAdvance = line.horizontalAdvance();
+            const auto runs = line.glyphRuns();
+            for (const QGlyphRun& run : runs)
+                glyphs += run.glyphIndexes().size();
         }
     }
 
@@ -66,6 +71,8 @@ public:
 
     int advance = 0;
     int height = 0;
+    double unroundedAdvance = 0;
+    qsizetype glyphs = 0;
 
 private:
     QTextLayout layout;
@@ -227,10 +234,10 @@ private:
 
 // The room of a container's texts at one font size: the factor by which
 // the font could grow (1 or more) or must shrink (below 1) for every text
-// to fit, across and up. `acrossBound` forgives each text's width two
-// pixels of rounding: since the advances of a font hinted vertically only
-// grow in proportion to its pixel size, no text fits at a pixel size that
-// many times larger than this one's.
+// to fit, across and up. `acrossBound` is the factor past which some
+// text cannot fit at all: the advances of a font hinted vertically only grow in
+// proportion to its pixel size, but for the rounding of each glyph's, and a
+// text fits while its advance rounds to no more than its room.
 struct Rooms {
     double across = unlimited;
     double up = unlimited;
@@ -255,7 +262,12 @@ Rooms SmallestRooms(const QWidget* container, const QString& widestValue, const 
     for (const Box& box : boxes) {
         rooms.across = std::min(rooms.across, Room(box.inside.width(), box.line->advance));
         rooms.up = std::min(rooms.up, Room(box.inside.height(), box.line->height));
-        rooms.acrossBound = std::min(rooms.acrossBound, Room(box.inside.width() + 2, box.line->advance));
+        // Half a 64th for each glyph at this size, and at the size it is
+        // compared with: a smaller one, or the next one up, which is never
+        // 1.6 times as large.
+        const double rounding = static_cast<double>(box.line->glyphs) * (0.5 + 0.5 * 1.6) / 64;
+        const double widestFitting = box.inside.width() + 0.5 + rounding;
+        rooms.acrossBound = std::min(rooms.acrossBound, Room(widestFitting, box.line->unroundedAdvance));
     }
     // Ink can only add to what a text needs: it is read only where the
     // line boxes fit, once for boxes that set one line alike. Entries and
