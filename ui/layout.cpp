@@ -235,10 +235,11 @@ private:
 
 // The room of a container's texts at one font size: the factor by which
 // the font could grow (1 or more) or must shrink (below 1) for every text
-// to fit, across and up. `acrossBound` is the factor past which some
-// text cannot fit at all: the advances of a font hinted vertically only grow in
-// proportion to its pixel size, but for the rounding of each glyph's, and a
-// text fits while its advance rounds to no more than its room.
+// to fit, across and up. `acrossBound` is the factor past which some text
+// cannot fit at all: the advances of a font hinted vertically only grow in
+// proportion to its pixel size, but for each glyph's rounding to a 64th of
+// a pixel, and a text fits while its advance rounds to no more than its
+// room.
 struct Rooms {
     double across = unlimited;
     double up = unlimited;
@@ -263,9 +264,11 @@ Rooms SmallestRooms(const QWidget* container, const QString& widestValue, const 
     for (const Box& box : boxes) {
         rooms.across = std::min(rooms.across, Room(box.inside.width(), box.line->advance));
         rooms.up = std::min(rooms.up, Room(box.inside.height(), box.line->height));
-        // Half a 64th for each glyph at this size, and at the size it is
-        // compared with: a smaller one, or the next one up, which is never
-        // 1.6 times as large.
+        // What the rounding of each glyph can leave between two sizes: to
+        // the nearest 64th (DirectWrite), half of one at the other size and
+        // half of one at this size, grown with the text to the other size,
+        // which is never 1.6 times as large (it is smaller, or the next one
+        // up); down to a 64th (FreeType), less than one in all.
         const double rounding = static_cast<double>(box.line->glyphs) * (0.5 + 0.5 * 1.6) / 64;
         const double widestFitting = box.inside.width() + 0.5 + rounding;
         rooms.acrossBound = std::min(rooms.acrossBound, Room(widestFitting, box.line->unroundedAdvance));
