@@ -45,6 +45,12 @@ public:
             // Rounded as QFontMetrics rounds a font's own width and height.
             advance = qRound(line.horizontalAdvance());
             height = qRound(line.ascent()) + qRound(line.descent());
+            unroundedAdvance = line.horizontalAdvance();
+            // A glyph for each character, as good as: the marks that a font
+            // composes with their letters make up for the few characters
+            // that take two glyphs. Counting the glyphs themselves would
+            // cost more than the size it saves loading.
+            glyphs = text.size();
         }
     }
 
@@ -66,6 +72,8 @@ public:
 
     int advance = 0;
     int height = 0;
+    double unroundedAdvance = 0;
+    qsizetype glyphs = 0;
 
 private:
     QTextLayout layout;
@@ -227,10 +235,11 @@ private:
 
 // The room of a container's texts at one font size: the factor by which
 // the font could grow (1 or more) or must shrink (below 1) for every text
-// to fit, across and up. `acrossBound` forgives each text's width two
-// pixels of rounding: since the advances of a font hinted vertically only
-// grow in proportion to its pixel size, no text fits at a pixel size that
-// many times larger than this one's.
+// to fit, across and up. `acrossBound` is the factor past which some text
+// cannot fit at all: the advances of a font hinted vertically only grow in
+// proportion to its pixel size, but for each glyph's rounding to a 64th of
+// a pixel, and a text fits while its advance rounds to no more than its
+// room.
 struct Rooms {
     double across = unlimited;
     double up = unlimited;
@@ -255,7 +264,14 @@ Rooms SmallestRooms(const QWidget* container, const QString& widestValue, const 
     for (const Box& box : boxes) {
         rooms.across = std::min(rooms.across, Room(box.inside.width(), box.line->advance));
         rooms.up = std::min(rooms.up, Room(box.inside.height(), box.line->height));
-        rooms.acrossBound = std::min(rooms.acrossBound, Room(box.inside.width() + 2, box.line->advance));
+        // What the rounding of each glyph can leave between two sizes: to
+        // the nearest 64th (DirectWrite), half of one at the other size and
+        // half of one at this size, grown with the text to the other size,
+        // which is never 1.6 times as large (it is smaller, or the next one
+        // up); down to a 64th (FreeType), less than one in all.
+        const double rounding = static_cast<double>(box.line->glyphs) * (0.5 + 0.5 * 1.6) / 64;
+        const double widestFitting = box.inside.width() + 0.5 + rounding;
+        rooms.acrossBound = std::min(rooms.acrossBound, Room(widestFitting, box.line->unroundedAdvance));
     }
     // Ink can only add to what a text needs: it is read only where the
     // line boxes fit, once for boxes that set one line alike. Entries and
