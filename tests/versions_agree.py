@@ -65,6 +65,13 @@ def news_entries(text):
     return [(version, date, [(k, words(t)) for k, t in found]) for version, date, found in entries]
 
 
+def real_date(text):
+    try:
+        return datetime.date.fromisoformat(text)
+    except ValueError:
+        return None
+
+
 def appstream_releases(path):
     """[(version, date, [(kind, text)...])] of the metadata's releases."""
     root = ElementTree.parse(path).getroot()
@@ -102,13 +109,8 @@ def check_news(source, build, version, checks):
         return
     newest_version, newest_date, _ = entries[0]
     checks.check(f"NEWS's newest entry ({newest_version}) is VERSION's", newest_version == version)
-    dates_valid = True
-    for _, date, _ in entries:
-        try:
-            datetime.date.fromisoformat(date)
-        except ValueError:
-            dates_valid = False
-    checks.check("every NEWS entry has a real date", dates_valid, str([date for _, date, _ in entries]))
+    checks.check("every NEWS entry has a real date", all(real_date(date) for _, date, _ in entries),
+                 str([date for _, date, _ in entries]))
     versions = [version_key(v) for v, _, _ in entries]
     dates = [d for _, d, _ in entries]
     checks.check("NEWS's entries stand newest first",
@@ -142,9 +144,11 @@ def check_debian(source, build, version, checks):
     first = changelog.splitlines()[0] if changelog else ""
     checks.check(f"the Debian changelog's newest entry is {debian_version}",
                  re.match(rf"tumblex \({re.escape(debian_version)}\) [a-z-]+; urgency=medium$", first), first)
-    news_dates = [d for _, d, _ in news_entries((source / "NEWS").read_text(encoding="utf-8"))]
-    changelog_dates = [email.utils.parsedate_to_datetime(found).date().isoformat()
-                       for found in re.findall(r"^ -- .+?  (.+)$", changelog, re.M)]
+    # Its dates as Debian writes them, day of the week and all.
+    news_dates = [email.utils.format_datetime(datetime.datetime.combine(real_date(d), datetime.time(),
+                                                                        datetime.timezone.utc))
+                  for _, d, _ in news_entries((source / "NEWS").read_text(encoding="utf-8")) if real_date(d)]
+    changelog_dates = re.findall(r"^ -- .+?  (.+)$", changelog, re.M)
     checks.check("the Debian changelog's dates are NEWS's", changelog_dates == news_dates,
                  f"changelog {changelog_dates}, NEWS {news_dates}")
 
