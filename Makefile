@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 600
 
-.PHONY: run test configure build program test-sanitize fuzz reproducible fairness bench package windows windows-wine10 bench-windows clean deps-build deps-test deps-bench
+.PHONY: run test configure build program test-sanitize fuzz reproducible fairness bench package windows windows-wine10 bench-windows release clean deps-build deps-test deps-bench
 
 # Builds only the program: the tests and benchmarks are built by the
 # targets that run them.
@@ -101,6 +101,13 @@ windows-wine10:
 # Start-up of the Windows program under Wine against a bare Qt window.
 bench-windows: deps-bench windows
 	tools/windows-bench-startup build-windows 45
+
+# A release of the commit checked out, in dist/tumblex-VERSION/: the source
+# archive, a Debian package for each of Debian 12 and 13, the Windows ZIP
+# and installer, NEWS and SHA256SUMS, each checked (tools/release). The
+# Debian roots need root: as a user, it asks sudo for them.
+release:
+	JOBS=$(JOBS) tools/release dist
 
 deps-build:
 	tools/install-deps build

@@ -130,7 +130,6 @@ void TestAboutWindow::labels()
     QCOMPARE(label->geometry(), place);
     QCOMPARE(label->text(), text);
     QVERIFY(label->alignment() & Qt::AlignLeft);
-    QCOMPARE(QString(TUMBLEX_VERSION), QString("1.0"));
 }
 
 void TestAboutWindow::pictureDrawnUnscaledAndCut()

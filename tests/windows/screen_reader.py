@@ -48,6 +48,8 @@ RESULTS = ["lblTotal", "lblHalf", "lblQuarter"]
 CONTACT_LINES = ["tumblex@example.org", "https://tumblex.example.org/"]
 # What the program says in each language that the test reads it in, by the
 # locale that Wine is started in; the English texts are the program's own.
+# The version the About window names, from the one file that holds it.
+VERSION = (pathlib.Path(__file__).resolve().parents[2] / "VERSION").read_text().strip()
 LANGUAGES = {
     "en_US.UTF-8": {
         "entries": {"txtNum": "Number of Dice", "txtSides": "Number of Sides",
@@ -57,7 +59,7 @@ LANGUAGES = {
         "menu": "File", "menu_keys": "alt+f", "about_item": "About",
         "no_dice": "Enter the number of dice to roll.", "ok": "OK",
         "announcement": "Total {0}, half {1}, quarter {2}",
-        "about": "About The Tumblex", "about_texts": ["The Tumblex v1.0", "By the Tumblex team"],
+        "about": "About The Tumblex", "about_texts": [f"The Tumblex v{VERSION}", "By the Tumblex team"],
     },
     "de_DE.UTF-8": {
         "entries": {"txtNum": "Anzahl Würfel", "txtSides": "Anzahl Seiten",
@@ -67,7 +69,7 @@ LANGUAGES = {
         "menu": "Datei", "menu_keys": "alt+d", "about_item": "Über",
         "no_dice": "Geben Sie die Anzahl der zu werfenden Würfel ein.", "ok": "OK",
         "announcement": "Wurf {0}, Hälfte {1}, Viertel {2}",
-        "about": "Über The Tumblex", "about_texts": ["The Tumblex v1.0", "Vom Tumblex-Team"],
+        "about": "Über The Tumblex", "about_texts": [f"The Tumblex v{VERSION}", "Vom Tumblex-Team"],
     },
 }
 # Wine's trace of the program's call, its texts as Wine's debugstr_w writes
