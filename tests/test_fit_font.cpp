@@ -34,6 +34,7 @@ private slots:
     void windowsKeepTheirSizes();
     void fittingTextKeepsThePlatformSize();
     void everyCharacterDraws();
+    void inkCutOffSeesWhatABoxCutsOff();
     void everyScriptDrawsWholeInTheWindows_data();
     void everyScriptDrawsWholeInTheWindows();
     void tallLinesShrinkToTheirBox_data();
@@ -329,6 +330,44 @@ void TestFitFont::everyCharacterDraws()
                                         .arg(child->objectName(), text)
                                         .arg(child->font().pointSizeF())));
             }
+        }
+    }
+}
+
+// The measure of the checks below: a button or an entry that is too narrow
+// or too low for its text cuts it off, and a label, a button and an entry
+// with room to spare show it whole, time after time. (A label too small for
+// its line clips it to its own box, where no ink can be seen outside; the
+// line's height and the fitting's widths are checked for that.)
+void TestFitFont::inkCutOffSeesWhatABoxCutsOff()
+{
+    const QString text = QStringLiteral("-1073709057");
+    const QFontMetrics metrics(QApplication::font());
+    const int width = metrics.horizontalAdvance(text);
+    const int height = metrics.height();
+    QWidget container;
+    auto* label = new QLabel(text, &container);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto* button = new QPushButton(text, &container);
+    auto* entry = new QLineEdit(text, &container);
+    const auto where = [](const QWidget* box, const QString& cut) {
+        return QStringLiteral("%1 %2x%3: %4")
+            .arg(QString::fromLatin1(box->metaObject()->className()))
+            .arg(box->width())
+            .arg(box->height())
+            .arg(cut);
+    };
+    for (QWidget* box : std::initializer_list<QWidget*>{button, entry}) {
+        box->setGeometry(0, 0, width / 2, 2 * height);
+        QVERIFY2(!InkCutOff(box).isEmpty(), qPrintable(where(box, QStringLiteral("too narrow, yet whole"))));
+        box->setGeometry(0, 0, 2 * width, height / 2);
+        QVERIFY2(!InkCutOff(box).isEmpty(), qPrintable(where(box, QStringLiteral("too low, yet whole"))));
+    }
+    for (QWidget* box : std::initializer_list<QWidget*>{label, button, entry}) {
+        box->setGeometry(0, 0, 2 * width, 2 * height);
+        for (int time = 0; time < 8; ++time) {
+            const QString cut = InkCutOff(box);
+            QVERIFY2(cut.isEmpty(), qPrintable(where(box, cut)));
         }
     }
 }
