@@ -119,35 +119,6 @@ QString FontsDrawing(const QString& text, const QFont& textFont, QStringList* mi
     return families.join(QStringLiteral(", "));
 }
 
-// `box` drawn alone onto white.
-QImage Drawn(QWidget* box)
-{
-    QImage image(box->size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    box->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-}
-
-// The pixels that the text of `box` inks: where the box drawn with its text
-// and drawn without it differ by a quarter of full ink or more. Labels,
-// buttons and entries all hold their text in the property "text".
-QList<QPoint> Ink(QWidget* box)
-{
-    const QVariant text = box->property("text");
-    const QImage with = Drawn(box);
-    box->setProperty("text", QString());
-    const QImage without = Drawn(box);
-    box->setProperty("text", text);
-    QList<QPoint> ink;
-    for (int y = 0; y < with.height(); ++y) {
-        for (int x = 0; x < with.width(); ++x) {
-            if (std::abs(qGray(with.pixel(x, y)) - qGray(without.pixel(x, y))) >= 64)
-                ink.append({x, y});
-        }
-    }
-    return ink;
-}
-
 // Where `box` sets its text, and the area its text must stay in: a label
 // edge to edge, a button or an entry inside its frame.
 Qt::Alignment TextAlignment(const QWidget* box)
@@ -168,6 +139,42 @@ QRect TextArea(const QWidget* box)
         return box->rect();
     const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
     return box->rect().adjusted(frame, frame, -frame, -frame);
+}
+
+// `box` drawn alone onto white.
+QImage Drawn(QWidget* box)
+{
+    QImage image(box->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    box->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// The pixels that the text of `box` inks: where, inside its text area, the
+// box drawn with its text and drawn without it differ by a quarter of full
+// ink or more. Labels, buttons and entries all hold their text in the
+// property "text". The frame around the area is left out, since the text
+// never reaches it (an entry clips its text inside), and an entry's frame
+// drawn off screen by the windows style under Wine 10 differs from one
+// drawing to the next: its edges come from the theme with colour but no
+// alpha, which Qt's blending adds onto the white in some blocks of pixels
+// and skips in others, as the image's rows happen to be aligned.
+QList<QPoint> Ink(QWidget* box)
+{
+    const QVariant text = box->property("text");
+    const QImage with = Drawn(box);
+    box->setProperty("text", QString());
+    const QImage without = Drawn(box);
+    box->setProperty("text", text);
+    const QRect area = TextArea(box);
+    QList<QPoint> ink;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (std::abs(qGray(with.pixel(x, y)) - qGray(without.pixel(x, y))) >= 64)
+                ink.append({x, y});
+        }
+    }
+    return ink;
 }
 
 // The height of the line that `text` takes in `font`: from the highest
