@@ -18,9 +18,16 @@ HERE = pathlib.Path(__file__).parent
 sys.path.insert(0, str(HERE.parent / "desktop"))
 from desktop_test import Checks, start_openbox, wait_until  # noqa: E402
 
+# A click in a window focuses it, then raises it, as in openbox's default
+# configuration; open_menu counts on that order.
 OPENBOX_RC = """<?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <focus><focusNew>yes</focusNew></focus>
+  <mouse>
+    <context name="Client">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+    </context>
+  </mouse>
 </openbox_config>
 """
 # The Motif hints' functions, as Wine sets them from the window's styles.
@@ -74,6 +81,15 @@ def is_active(window):
     return run("xdotool", "getactivewindow").strip() == window
 
 
+def top_window():
+    """The window that openbox stacks above all the others it manages (the
+    last of its list on the root window, bottom first), by X id, or None."""
+    name = "_NET_CLIENT_LIST_STACKING"
+    out = run("xprop", "-root", "-notype", "-f", name, "32x", " = $0+\n", name)
+    stacking = out.split(" = ", 1)[1].replace(",", " ").split() if " = " in out else []
+    return str(int(stacking[-1], 16)) if stacking else None
+
+
 def key(*keys):
     subprocess.run(["xdotool", "key", *keys], check=True)
 
@@ -87,14 +103,16 @@ def step(what, condition, seconds=30.0):
 
 def open_menu(main):
     """Alt+F in the main window, once it has the keyboard; returns the
-    menu's window once it shows. A click brings the main window to the
-    front: Wine keeps the X focus there while its own focus is in the
-    About window, which it frames itself, so a window manager's activation
-    of the main window can be a no-op. The click, in the client area's
-    empty lower right corner, comes after the program has handled all that
-    came before it."""
+    menu's window once it shows. The About window takes the program's
+    keyboard focus but not the X focus, which openbox leaves in the main
+    window; a click brings the keyboard back. openbox answers it by telling
+    the program to take the focus, then raising the window: once the main
+    window is in front, the program is sure to have that message before
+    Alt+F. The click, in the client area's empty lower right corner, must
+    come after the program has brought the About window to the front, or
+    the program may give the main window the focus, then the About window."""
     subprocess.run(["xdotool", "mousemove", "--window", main, "210", "237", "click", "1"], check=True)
-    step("the main window is active again", lambda: is_active(main))
+    step("the main window is in front and active again", lambda: top_window() == main and is_active(main))
     before = visible()
     key("alt+f")
     return step("Alt+F shows the File menu", lambda: visible() - before)
@@ -136,8 +154,11 @@ def drive(checks, program, main):
     key("a")
     about = step("File, About shows the About window", lambda: visible("About The Tumblex"))
     checks.check("File, About shows the About window", len(about) == 1, str(about))
+    step("the About window is in front", lambda: top_window() in visible("About The Tumblex"))
     open_menu(main)
     key("a")
+    step("File, About again brings the About window to the front",
+         lambda: top_window() in visible("About The Tumblex"))
     # The menu shows only once the program has handled what came before:
     # by then a second About window would have been mapped.
     menu = open_menu(main)
