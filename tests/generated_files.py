@@ -52,21 +52,35 @@ def generated_files(source, build):
     return found
 
 
-def make_alone(source, work, number, target, folder, dependencies, output):
+def make_alone(source, work, number, rule, outputs):
+    """Makes each of one target's outputs alone, in the same fresh build
+    folder with the target's dependencies built: that state is made once,
+    kept, and put back at the same path (CMake's makefiles name it) before
+    each output, with the files' times, so that make sees what it saw."""
+    target, folder, dependencies = rule
     build = work / f"alone-{number}"
+    kept = work / f"alone-{number}.kept"
     configure(source, build)
     for dependency in dependencies:
         step = subprocess.run(["cmake", "--build", build, "--target", dependency],
                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         if step.returncode != 0:
-            return f"FAILED: {output}: building {dependency} first\n{step.stdout}"
+            return [f"FAILED: {output}: building {dependency} first\n{step.stdout}" for output in outputs]
+    shutil.copytree(build, kept, symlinks=True)
     makefile = pathlib.Path(folder) / "CMakeFiles" / f"{target}.dir" / "build.make"
-    step = subprocess.run(["make", "-C", build, "-f", makefile, str(output)],
-                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-    if step.returncode != 0 or not (build / output).is_file():
-        return f"FAILED: {output} made alone (status {step.returncode})\n{step.stdout}"
+    results = []
+    for output in outputs:
+        step = subprocess.run(["make", "-C", build, "-f", makefile, str(output)],
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        if step.returncode != 0 or not (build / output).is_file():
+            results.append(f"FAILED: {output} made alone (status {step.returncode})\n{step.stdout}")
+        else:
+            results.append(f"ok: {output} made alone")
+        shutil.rmtree(build)
+        shutil.copytree(kept, build, symlinks=True)
     shutil.rmtree(build, ignore_errors=True)
-    return f"ok: {output} made alone"
+    shutil.rmtree(kept, ignore_errors=True)
+    return results
 
 
 def main():
@@ -80,10 +94,15 @@ def main():
     if not files:
         print("FAILED: the file API lists no generated files")
         return 1
-    jobs = max(1, min(len(files), os.cpu_count() or 1))
+    # One build folder for each target, with the dependencies it names.
+    targets = {}
+    for target, folder, dependencies, output in files:
+        targets.setdefault((target, folder, tuple(dependencies)), []).append(output)
+    jobs = max(1, min(len(targets), os.cpu_count() or 1))
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
-        results = list(pool.map(lambda item: make_alone(source, work, *item),
-                                [(n, *f) for n, f in enumerate(files)]))
+        made = pool.map(lambda numbered: make_alone(source, work, numbered[0], *numbered[1]),
+                        enumerate(targets.items()))
+        results = [result for target in made for result in target]
     print("\n".join(results))
     failed = sum(r.startswith("FAILED") for r in results)
     print(f"{len(results) - failed} passed, {failed} failed")
