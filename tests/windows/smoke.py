@@ -17,6 +17,7 @@ import tempfile
 HERE = pathlib.Path(__file__).parent
 sys.path.insert(0, str(HERE.parent / "desktop"))
 from desktop_test import Checks, start_openbox, wait_until  # noqa: E402
+from wine_desktop import wine_in_locale  # noqa: E402
 
 # A click in a window focuses it, then raises it, as in openbox's default
 # configuration; open_menu counts on that order.
@@ -180,7 +181,9 @@ def session(prefix, exe, work, checks):
     wine_run = HERE / "wine-run"
     if not checks.check("the Wine prefix is made", subprocess.run([wine_run, prefix, "--make"]).returncode == 0):
         return
-    environment = dict(os.environ, WINEPREFIX=prefix, WINEDEBUG="fixme-all")
+    # The keys below are English access keys (Alt+F, A, X): the program
+    # speaks English whatever the locale the tests run in.
+    environment = wine_in_locale(dict(os.environ, WINEPREFIX=prefix, WINEDEBUG="fixme-all"), work, "C.UTF-8")
     # A server left from an earlier run would be on that run's display.
     subprocess.run(["wineserver", "-k"], env=environment, capture_output=True)
     program_log = pathlib.Path(work) / "tumblex.log"
