@@ -69,15 +69,16 @@ def make_alone(source, work, number, rule, outputs):
     shutil.copytree(build, kept, symlinks=True)
     makefile = pathlib.Path(folder) / "CMakeFiles" / f"{target}.dir" / "build.make"
     results = []
-    for output in outputs:
+    for index, output in enumerate(outputs):
+        if index > 0:
+            shutil.rmtree(build)
+            shutil.copytree(kept, build, symlinks=True)
         step = subprocess.run(["make", "-C", build, "-f", makefile, str(output)],
                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         if step.returncode != 0 or not (build / output).is_file():
             results.append(f"FAILED: {output} made alone (status {step.returncode})\n{step.stdout}")
         else:
             results.append(f"ok: {output} made alone")
-        shutil.rmtree(build)
-        shutil.copytree(kept, build, symlinks=True)
     shutil.rmtree(build, ignore_errors=True)
     shutil.rmtree(kept, ignore_errors=True)
     return results
