@@ -1,6 +1,6 @@
 #include "ui/frmAbout.h"
 #include "ui/frmTumblex.h"
-#include "ui/layout.h"
+#include "ui/fit_font.h"
 
 #include <QApplication>
 #include <QGlyphRun>

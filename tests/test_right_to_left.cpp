@@ -1,3 +1,4 @@
+#include "places/places.h"
 #include "ui/frmAbout.h"
 #include "ui/frmTumblex.h"
 #include "ui/translations.h"
@@ -20,38 +21,7 @@
 
 namespace {
 
-// A control's place in twips from the top-left corner of its window's
-// client area, as the windows are designed (left to right).
-struct Place
-{
-    const char* name;
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
-constexpr int mainClientWidth = 3375;
-const Place mainControls[] = {
-    {"txtNum", 120, 120, 1455, 285},         {"lblNum", 240, 480, 1215, 255},
-    {"txtSides", 120, 840, 1455, 285},       {"lblSides", 240, 1200, 1215, 255},
-    {"txtDieMod", 120, 1560, 1455, 285},     {"lblDieMod", 240, 1920, 1215, 255},
-    {"txtRollMod", 120, 2280, 1455, 285},    {"lblRollMod", 120, 2640, 1455, 255},
-    {"cmdRoll", 240, 3000, 1215, 375},       {"lblTotal", 1800, 297, 1455, 255},
-    {"lblTotalExpl", 2280, 619, 495, 255},   {"lblHalf", 1800, 1320, 1455, 255},
-    {"lblHalfExpl", 2280, 1699, 495, 255},   {"lblQuarter", 1800, 2601, 1455, 255},
-    {"lblQuarterExpl", 2160, 2899, 735, 255},
-};
-
-// Label4 takes the height of its wrapped text; the rest keep their size.
-constexpr int aboutClientWidth = 5280;
-const Place aboutControls[] = {
-    {"Label1", 83, 120, 1095, 255},
-    {"Label2", 83, 480, 1935, 255},
-    {"Label3", 83, 720, 1935, 255},
-    {"Label4", 83, 1140, 3810, 0},
-    {"Picture1", 4200, 120, 975, 1215},
-};
+using places::Place;
 
 int Pixels(int twips)
 {
@@ -67,23 +37,25 @@ QRect Expected(const Place& place, int clientWidth, bool rightToLeft)
     return {Pixels(left), Pixels(place.top), Pixels(place.width), Pixels(place.height)};
 }
 
-// Every control of `controls` in `window` that is not where it must be.
-QStringList Misplaced(const QWidget* window, std::span<const Place> controls, int clientWidth, bool rightToLeft)
+// Every control of `form` in `window` that is not where it must be.
+QStringList Misplaced(const QWidget* window, const places::Form& form, bool rightToLeft)
 {
     QStringList wrong;
-    for (const Place& place : controls) {
-        const auto* control = window->findChild<QWidget*>(QString::fromLatin1(place.name));
+    for (const Place& place : form.controls) {
+        const QString name = QString::fromLatin1(place.name.data(), qsizetype(place.name.size()));
+        const auto* control = window->findChild<QWidget*>(name);
         if (control == nullptr) {
-            wrong.append(QStringLiteral("%1: missing").arg(place.name));
+            wrong.append(QStringLiteral("%1: missing").arg(name));
             continue;
         }
-        const QRect expected = Expected(place, clientWidth, rightToLeft);
+        const QRect expected = Expected(place, form.width, rightToLeft);
         QRect actual = control->geometry();
-        if (place.height == 0)
-            actual.setHeight(0);
+        // Label4 grows to the height of its wrapped text.
+        if (name == QLatin1String("Label4"))
+            actual.setHeight(expected.height());
         if (actual != expected)
             wrong.append(QStringLiteral("%1 at %2,%3 %4x%5, not %6,%7 %8x%9")
-                             .arg(place.name)
+                             .arg(name)
                              .arg(actual.x())
                              .arg(actual.y())
                              .arg(actual.width())
@@ -279,15 +251,15 @@ void TestRightToLeft::places()
     frmTumblex window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.centralWidget()->width(), Pixels(mainClientWidth));
-    const QStringList mainWrong = Misplaced(&window, mainControls, mainClientWidth, rightToLeft);
+    QCOMPARE(window.centralWidget()->width(), Pixels(places::mainWindow.width));
+    const QStringList mainWrong = Misplaced(&window, places::mainWindow, rightToLeft);
     QVERIFY2(mainWrong.isEmpty(), qPrintable(mainWrong.join(QStringLiteral("; "))));
 
     frmAbout about;
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    QCOMPARE(about.width(), Pixels(aboutClientWidth));
-    const QStringList aboutWrong = Misplaced(&about, aboutControls, aboutClientWidth, rightToLeft);
+    QCOMPARE(about.width(), Pixels(places::aboutWindow.width));
+    const QStringList aboutWrong = Misplaced(&about, places::aboutWindow, rightToLeft);
     QVERIFY2(aboutWrong.isEmpty(), qPrintable(aboutWrong.join(QStringLiteral("; "))));
 }
 

@@ -1,7 +1,7 @@
 #include "message_box.h"
 #include "ui/frmAbout.h"
 #include "ui/frmTumblex.h"
-#include "ui/layout.h"
+#include "ui/fit_font.h"
 #include "ui/translations.h"
 
 #include <QAccessible>

@@ -1,6 +1,7 @@
 #include "ui/frmAbout.h"
 
 #include "ui/desktop.h"
+#include "ui/fit_font.h"
 #include "ui/layout.h"
 
 #include <QAccessible>
@@ -15,7 +16,7 @@
 
 namespace {
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, const QRect& place)
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -25,7 +26,7 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, const Q
     // marks stacked above a line can reach beyond its font's ascent, and a
     // line set against the top would lose them.
     label->setAlignment(QStyle::visualAlignment(parent->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter));
-    label->setGeometry(place);
+    label->setGeometry(PlaceOf(parent, places::aboutWindow, name));
     return label;
 }
 
@@ -51,18 +52,16 @@ frmAbout::frmAbout(QWidget* parent)
     // The client area, alone in a layout of fixed size, so that a title bar
     // of the program's own can stand above it.
     auto* client = new QWidget(this);
-    client->setFixedSize(Twips(0, 0, 5280, 1455).size());
+    client->setFixedSize(ClientSize(places::aboutWindow));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(client);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    AddLabel(client, "Label1", tr("The Tumblex v%1").arg(QStringLiteral(TUMBLEX_VERSION)),
-             Twips(client, 83, 120, 1095, 255));
-    AddLabel(client, "Label2", tr("By the Tumblex team"), Twips(client, 83, 480, 1935, 255));
-    AddLabel(client, "Label3", QStringLiteral("tumblex@example.org"), Twips(client, 83, 720, 1935, 255));
-    QLabel* label4 = AddLabel(client, "Label4", QStringLiteral("https://tumblex.example.org/"),
-                              Twips(client, 83, 1140, 3810, 195));
+    AddLabel(client, "Label1", tr("The Tumblex v%1").arg(QStringLiteral(TUMBLEX_VERSION)));
+    AddLabel(client, "Label2", tr("By the Tumblex team"));
+    AddLabel(client, "Label3", QStringLiteral("tumblex@example.org"));
+    QLabel* label4 = AddLabel(client, "Label4", QStringLiteral("https://tumblex.example.org/"));
     label4->setWordWrap(true);
     label4->setFixedWidth(label4->width());
 
@@ -76,7 +75,7 @@ frmAbout::frmAbout(QWidget* parent)
     picture1->setLineWidth(2);
     picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop | Qt::AlignAbsolute);
     picture1->setPixmap(QPixmap(QStringLiteral(":/about-dice.png")));
-    picture1->setGeometry(Twips(client, 4200, 120, 975, 1215));
+    picture1->setGeometry(PlaceOf(client, places::aboutWindow, "Picture1"));
 
     FitFont(this, QString());
     label4->adjustSize();

@@ -3,6 +3,7 @@
 #include "roll/roll_command.h"
 #include "ui/desktop.h"
 #include "ui/frmAbout.h"
+#include "ui/fit_font.h"
 #include "ui/layout.h"
 #include "window_icon.h"
 
@@ -33,7 +34,7 @@ QString FromUtf8(std::string_view text)
 // The widest text a result can show: the most negative total.
 const QString widestResult = QStringLiteral("-1073709057");
 
-QLineEdit* AddEntry(QWidget* parent, std::string_view name, const QString& toolTip, const QRect& place)
+QLineEdit* AddEntry(QWidget* parent, std::string_view name, const QString& toolTip)
 {
     auto* entry = new QLineEdit(parent);
     entry->setObjectName(FromUtf8(name));
@@ -44,16 +45,16 @@ QLineEdit* AddEntry(QWidget* parent, std::string_view name, const QString& toolT
     // stand at the left. It starts where the window's reading starts, and
     // still reads left to right.
     entry->setAlignment(QStyle::visualAlignment(parent->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter));
-    entry->setGeometry(place);
+    entry->setGeometry(PlaceOf(parent, places::mainWindow, name));
     return entry;
 }
 
-QLabel* AddLabel(QWidget* parent, std::string_view name, const QString& text, const QRect& place)
+QLabel* AddLabel(QWidget* parent, std::string_view name, const QString& text)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(FromUtf8(name));
     label->setAlignment(Qt::AlignCenter);
-    label->setGeometry(place);
+    label->setGeometry(PlaceOf(parent, places::mainWindow, name));
     return label;
 }
 
@@ -109,24 +110,24 @@ QString frmTumblex::title()
 void frmTumblex::createControls()
 {
     auto* client = new QWidget(this);
-    client->setFixedSize(Twips(0, 0, 3375, 3450).size());
+    client->setFixedSize(ClientSize(places::mainWindow));
     setCentralWidget(client);
 
     // Created in tab order; the labels take no focus.
-    auto* txtNum = AddEntry(client, roll::txtNum, tr("Number of Dice"), Twips(client, 120, 120, 1455, 285));
-    AddLabel(client, "lblNum", tr("Number of Dice"), Twips(client, 240, 480, 1215, 255))->setBuddy(txtNum);
-    auto* txtSides = AddEntry(client, roll::txtSides, QString(), Twips(client, 120, 840, 1455, 285));
-    AddLabel(client, "lblSides", tr("Number of Sides"), Twips(client, 240, 1200, 1215, 255))->setBuddy(txtSides);
-    auto* txtDieMod = AddEntry(client, roll::txtDieMod, tr("Die Modification"), Twips(client, 120, 1560, 1455, 285));
-    AddLabel(client, "lblDieMod", tr("Die Modification"), Twips(client, 240, 1920, 1215, 255))->setBuddy(txtDieMod);
+    auto* txtNum = AddEntry(client, roll::txtNum, tr("Number of Dice"));
+    AddLabel(client, "lblNum", tr("Number of Dice"))->setBuddy(txtNum);
+    auto* txtSides = AddEntry(client, roll::txtSides, QString());
+    AddLabel(client, "lblSides", tr("Number of Sides"))->setBuddy(txtSides);
+    auto* txtDieMod = AddEntry(client, roll::txtDieMod, tr("Die Modification"));
+    AddLabel(client, "lblDieMod", tr("Die Modification"))->setBuddy(txtDieMod);
     auto* txtRollMod =
-        AddEntry(client, roll::txtRollMod, tr("Total Modification"), Twips(client, 120, 2280, 1455, 285));
-    AddLabel(client, "lblRollMod", tr("Total Modification"), Twips(client, 120, 2640, 1455, 255))->setBuddy(txtRollMod);
+        AddEntry(client, roll::txtRollMod, tr("Total Modification"));
+    AddLabel(client, "lblRollMod", tr("Total Modification"))->setBuddy(txtRollMod);
 
     auto* cmdRoll = new QPushButton(tr("Roll the Dice"), client);
     cmdRoll->setObjectName(QStringLiteral("cmdRoll"));
     cmdRoll->setToolTip(tr("Roll the Dice"));
-    cmdRoll->setGeometry(Twips(client, 240, 3000, 1215, 375));
+    cmdRoll->setGeometry(PlaceOf(client, places::mainWindow, "cmdRoll"));
     // Default: Enter on the focused button clicks it, even outside a dialog.
     cmdRoll->setDefault(true);
     connect(cmdRoll, &QPushButton::clicked, this, &frmTumblex::cmdRoll_Click);
@@ -134,14 +135,14 @@ void frmTumblex::createControls()
         connect(entry, &QLineEdit::returnPressed, cmdRoll, &QPushButton::click);
 
     //: The caption under the total, in a box as wide as "Total" and a half.
-    AddLabel(client, roll::lblTotal, QString(), Twips(client, 1800, 297, 1455, 255))->setToolTip(tr("Total"));
-    AddLabel(client, "lblTotalExpl", tr("Total"), Twips(client, 2280, 619, 495, 255));
-    AddLabel(client, roll::lblHalf, QString(), Twips(client, 1800, 1320, 1455, 255))->setToolTip(tr("Half the Total"));
+    AddLabel(client, roll::lblTotal, QString())->setToolTip(tr("Total"));
+    AddLabel(client, "lblTotalExpl", tr("Total"));
+    AddLabel(client, roll::lblHalf, QString())->setToolTip(tr("Half the Total"));
     //: As narrow as the caption "Total".
-    AddLabel(client, "lblHalfExpl", tr("Half"), Twips(client, 2280, 1699, 495, 255));
-    AddLabel(client, roll::lblQuarter, QString(), Twips(client, 1800, 2601, 1455, 255))
+    AddLabel(client, "lblHalfExpl", tr("Half"));
+    AddLabel(client, roll::lblQuarter, QString())
         ->setToolTip(tr("1/4 the Total"));
-    AddLabel(client, "lblQuarterExpl", tr("Quarter"), Twips(client, 2160, 2899, 735, 255));
+    AddLabel(client, "lblQuarterExpl", tr("Quarter"));
 
     txtNum->setFocus();
 }
