@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -131,10 +132,12 @@ std::size_t SkipDigits(std::string_view text, std::size_t i)
 }
 
 // Reads an exponent's digits, saturating far beyond any double's range.
-long SaturatedExponent(std::string_view digits, bool negative)
+// In 64 bits: where long has 32, as on Windows, ten times the limit would
+// not fit it.
+std::int64_t SaturatedExponent(std::string_view digits, bool negative)
 {
-    constexpr long limit = 1'000'000'000;
-    long value = 0;
+    constexpr std::int64_t limit = 1'000'000'000;
+    std::int64_t value = 0;
     for (char c : digits) {
         if (value < limit)
             value = value * 10 + (c - '0');
@@ -143,13 +146,13 @@ long SaturatedExponent(std::string_view digits, bool negative)
 }
 
 // The power of ten of the leading non-zero digit of a mantissa that has one.
-long LeadingPower(std::string_view integerPart, std::string_view fractionPart)
+std::int64_t LeadingPower(std::string_view integerPart, std::string_view fractionPart)
 {
     const std::size_t firstInteger = integerPart.find_first_not_of('0');
     if (firstInteger != std::string_view::npos)
-        return static_cast<long>(integerPart.size() - firstInteger) - 1;
+        return static_cast<std::int64_t>(integerPart.size() - firstInteger) - 1;
     const std::size_t firstFraction = fractionPart.find_first_not_of('0');
-    return -static_cast<long>(firstFraction) - 1;
+    return -static_cast<std::int64_t>(firstFraction) - 1;
 }
 
 } // namespace
@@ -180,7 +183,7 @@ double ReadNumber(std::string_view entry)
     if (integerPart.empty() && fractionPart.empty())
         return 0.0;
 
-    long exponent = 0;
+    std::int64_t exponent = 0;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         std::size_t j = i + 1;
         const bool negativeExponent = j < text.size() && text[j] == '-';
