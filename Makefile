@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 600
 
-.PHONY: run test configure build program test-sanitize fuzz reproducible fairness bench package windows windows-wine10 bench-windows release clean deps-build deps-test deps-bench
+.PHONY: run test configure build program test-sanitize fuzz reproducible fairness bench package windows windows-wine10 bench-windows release clean deps-build deps-test deps-bench web web-site serve-web bench-web deps-web
 
 # Builds only the program: the tests and benchmarks are built by the
 # targets that run them.
@@ -41,7 +41,7 @@ test: deps-test
 
 test-sanitize:
 	$(MAKE) build BUILD=build-asan BUILD_TYPE=RelWithDebInfo \
-		CMAKE_FLAGS="-DTUMBLEX_SANITIZE=ON -DTUMBLEX_BENCHMARKS=OFF"
+		CMAKE_FLAGS="-DTUMBLEX_SANITIZE=ON -DTUMBLEX_BENCHMARKS=OFF -DTUMBLEX_WEB=OFF"
 	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
 # libFuzzer on the entry check and the roll command; fails on any finding.
@@ -108,6 +108,23 @@ bench-windows: deps-bench windows
 # Debian roots need root: as a user, it asks sudo for them.
 release:
 	JOBS=$(JOBS) tools/release dist
+
+# The web page, in build-web/web/site: the dice logic in WebAssembly, the
+# page, its style and catalogues; then its tests in Debian's Chromium and
+# Firefox ESR (tests/web). serve-web serves it on a local port.
+WEB_PORT ?= 8033
+web: deps-web web-site
+	ctest --test-dir build-web --output-on-failure -R '^web_'
+
+web-site: deps-web
+	$(MAKE) configure BUILD=build-web CMAKE_FLAGS="-DTUMBLEX_WEB=ON -DTUMBLEX_BENCHMARKS=OFF $(CMAKE_FLAGS)"
+	cmake --build build-web -j $(JOBS) --target web vectors
+
+serve-web: web-site
+	node tests/web/serve.mjs build-web/web/site $(WEB_PORT)
+
+deps-web:
+	tools/install-deps web
 
 deps-build:
 	tools/install-deps build

@@ -1,9 +1,11 @@
 #include "roll/number.h"
 
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
@@ -155,6 +157,28 @@ std::int64_t LeadingPower(std::string_view integerPart, std::string_view fractio
     return -static_cast<std::int64_t>(firstFraction) - 1;
 }
 
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+// Reads plain decimal digits, with a point and an exponent, correctly
+// rounded; false when the value lies beyond a double's range, either way.
+bool ReadDecimal(std::string_view number, double& value)
+{
+    return std::from_chars(number.data(), number.data() + number.size(), value).ec != std::errc::result_out_of_range;
+}
+#else
+// A standard library without from_chars for doubles (the libc++ of older
+// emscriptens): strtod reads the same digits, as correctly rounded where the
+// C library is (musl's is). It reports ERANGE on a subnormal result too,
+// which from_chars gives as it is; only a zero or an infinity is beyond range.
+// Such a build never leaves the C locale, whose decimal point strtod reads.
+bool ReadDecimal(std::string_view number, double& value)
+{
+    const std::string terminated(number);
+    errno = 0;
+    value = std::strtod(terminated.c_str(), nullptr);
+    return errno != ERANGE || (value != 0.0 && std::isfinite(value));
+}
+#endif
+
 } // namespace
 
 double ReadNumber(std::string_view entry)
@@ -198,8 +222,7 @@ double ReadNumber(std::string_view entry)
 
     const std::string_view number = text.substr(start, i - start);
     double value = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
+    if (!ReadDecimal(number, value)) {
         const bool overflow = LeadingPower(integerPart, fractionPart) + exponent > 0;
         value = overflow ? std::numeric_limits<double>::infinity() : 0.0;
     }

@@ -15,6 +15,7 @@ std::uint64_t Mix(std::uint64_t x)
 }
 
 std::uint64_t reseedCount = 0;
+std::uint64_t reseedEntropy = 0;
 
 } // namespace
 
@@ -42,7 +43,12 @@ void RandomSource::reseedFromClock()
 void RandomSource::reseedFromClockReading(std::uint64_t ticks)
 {
     ++reseedCount;
-    seed(Mix(ticks ^ Mix(reseedCount)));
+    seed(Mix(ticks ^ Mix(reseedCount ^ reseedEntropy)));
+}
+
+void RandomSource::mixIntoReseeds(std::uint64_t entropy)
+{
+    reseedEntropy ^= Mix(entropy);
 }
 
 } // namespace roll

@@ -19,6 +19,10 @@ public:
     // mixed with a per-process count of reseeds, so two reseeds within one
     // clock tick differ and neighbouring readings give unrelated sequences.
     void reseedFromClockReading(std::uint64_t ticks);
+    // Mixes `entropy` into every later reseed of the process, for a clock
+    // that two processes may well read alike: a web browser's, which counts
+    // from the page's start in coarse steps. Without it the count alone is mixed.
+    static void mixIntoReseeds(std::uint64_t entropy);
 
     std::uint32_t nextBits()
     {

@@ -1,0 +1,26 @@
+# The page's last step: index.html and the service worker, which name the
+# version, the languages and the cache, named after the version and the
+# contents of every file the worker keeps.
+#   cmake -DSOURCE=web -DSITE=site -DVERSION=1.0 -DLANGUAGES="de fr ..." -DFILES="a;b" -P finish.cmake
+cmake_minimum_required(VERSION 3.22)
+set(contents "")
+foreach(file IN LISTS FILES)
+    file(SHA256 ${SITE}/${file} hash)
+    string(APPEND contents "${file} ${hash}\n")
+endforeach()
+file(SHA256 ${SOURCE}/index.html hash)
+string(APPEND contents "index.html ${hash}\n")
+string(SHA256 hash "${contents}")
+string(SUBSTRING ${hash} 0 12 hash)
+set(cache_name "tumblex-${VERSION}-${hash}")
+list(TRANSFORM FILES REPLACE "^(.+)$" "'\\1'" OUTPUT_VARIABLE quoted)
+list(JOIN quoted ", " FILES)
+set(FILES "'./', 'index.html', ${FILES}")
+foreach(page index.html sw.js)
+    file(READ ${SOURCE}/${page} text)
+    string(REPLACE "@VERSION@" "${VERSION}" text "${text}")
+    string(REPLACE "@LANGUAGES@" "${LANGUAGES}" text "${text}")
+    string(REPLACE "@CACHE@" "${cache_name}" text "${text}")
+    string(REPLACE "@FILES@" "${FILES}" text "${text}")
+    file(WRITE ${SITE}/${page} "${text}")
+endforeach()
