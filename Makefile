@@ -123,6 +123,11 @@ web-site: deps-web
 serve-web: web-site
 	node tests/web/serve.mjs build-web/web/site $(WEB_PORT)
 
+# The page's transfer, its time to the first roll and from a click to the results.
+bench-web: web-site
+	tests/web/install-driver tests/web build-web/tests/web/driver
+	node bench/web_bench.mjs --site build-web/web/site --driver build-web/tests/web/driver
+
 deps-web:
 	tools/install-deps web
 

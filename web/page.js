@@ -244,6 +244,7 @@ Promise.all([loadTexts(), TumblexCore()]).then(async ([language, module]) => {
     byId('roller').hidden = false;
     byId('txtNum').focus();
     body.dataset.ready = 'true';
+    performance.mark('tumblex-ready');
     offline();
     // The user's catalogue, fetched before the worker was there, kept with the page.
     if (language !== 'en' && 'caches' in window)

@@ -1,6 +1,8 @@
 // A static server for the page: each file with its type, compressed as the
-// browser accepts (brotli, else gzip), never cached without asking again.
+// browser accepts (brotli, else gzip), never cached without asking again,
+// and asked again by its ETag, as most web servers do.
 //   node serve.mjs SITE_DIR [PORT]     serves until stopped, printing the address
+import { createHash } from 'node:crypto';
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, resolve } from 'node:path';
@@ -24,7 +26,13 @@ export function serve(root, port = 0) {
         if (!file.startsWith(site)) { response.writeHead(403).end(); return; }
         let body;
         try { body = await readFile(file); } catch { response.writeHead(404).end(); return; }
-        const headers = { 'Content-Type': types[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' };
+        const tag = `"${createHash('sha256').update(body).digest('hex').slice(0, 16)}"`;
+        const headers = { 'Content-Type': types[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache', ETag: tag };
+        if (request.headers['if-none-match'] === tag) {
+            served.push({ path, bytes: 0, encoding: 'not modified' });
+            response.writeHead(304, headers).end();
+            return;
+        }
         const accepted = request.headers['accept-encoding'] || '';
         if (compressible.has(extname(file))) {
             headers.Vary = 'Accept-Encoding';
