@@ -377,6 +377,11 @@ async function windowTests(browser, url) {
         await page.keyboard.press('KeyF');
         await page.keyboard.up('Alt');
         equal((await menu()).hidden, false, 'Alt+F opens the menu');
+        await page.keyboard.press('Escape');
+        for (const key of ['Alt', 'Shift']) await page.keyboard.down(key);
+        await page.keyboard.press('KeyF');
+        for (const key of ['Shift', 'Alt']) await page.keyboard.up(key);
+        equal((await menu()).hidden, false, 'Alt+Shift+F opens the menu');
         await page.keyboard.press('KeyA');
         equal(await page.$$eval('dialog[open]', dialogs => dialogs.length), 1, 'one About window');
         equal(await focused(page), 'frmAboutClose', 'About again has the focus');
