@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 600
 
-.PHONY: run test configure build program test-sanitize fuzz reproducible fairness bench package windows windows-wine10 bench-windows release clean deps-build deps-test deps-bench web web-site serve-web bench-web deps-web
+.PHONY: run test configure build program test-sanitize fuzz reproducible fairness bench package windows windows-wine10 bench-windows release clean deps-build deps-test deps-bench web web-site serve-web bench-web fairness-web deps-web
 
 # Builds only the program: the tests and benchmarks are built by the
 # targets that run them.
@@ -127,6 +127,14 @@ serve-web: web-site
 bench-web: web-site
 	tests/web/install-driver tests/web build-web/tests/web/driver
 	node bench/web_bench.mjs --site build-web/web/site --driver build-web/tests/web/driver
+
+# dieharder on the page's random source: its WebAssembly build under node,
+# reseeded from a clock as coarse as a browser's (bench/web_rng_stream.mjs).
+fairness-web: deps-bench web-site
+	printf '#!/bin/sh\nexec node "%s/bench/web_rng_stream.mjs" "%s/build-web/web/site"\n' "$(CURDIR)" "$(CURDIR)" \
+		>build-web/web_rng_stream
+	chmod +x build-web/web_rng_stream
+	tools/fairness build-web/web_rng_stream build-web/fairness-web-report.txt
 
 deps-web:
 	tools/install-deps web

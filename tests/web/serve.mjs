@@ -1,9 +1,11 @@
 // A static server for the page: each file with its type, compressed as the
 // browser accepts (brotli, else gzip), never cached without asking again,
 // and asked again by its ETag, as most web servers do.
-//   node serve.mjs SITE_DIR [PORT]     serves until stopped, printing the address
+//   node serve.mjs SITE_DIR [PORT [--fd N]]   serves until stopped, printing the address
+//                                             (to file descriptor N alone, for tests)
 import { createHash } from 'node:crypto';
 import { createServer } from 'node:http';
+import { closeSync, writeSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, resolve } from 'node:path';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
@@ -61,5 +63,11 @@ if (import.meta.url === pathToFileURL(process.argv[1]).href) {
         process.exit(2);
     }
     const { url } = await serve(process.argv[2], Number(process.argv[3] || 8033));
-    console.log(`The Tumblex page: ${url} (Ctrl+C stops)`);
+    if (process.argv[4] === '--fd') {
+        const fd = Number(process.argv[5]);
+        writeSync(fd, `${url}\n`);
+        closeSync(fd);
+    } else {
+        console.log(`The Tumblex page: ${url} (Ctrl+C stops)`);
+    }
 }
