@@ -56,6 +56,7 @@
     <message>
         <source>Total</source>
         <extracomment>The caption under the total, in a box as wide as &quot;Total&quot; and a half.</extracomment>
+        <translatorcomment>المجموع, as the other texts have it, is wider than this box: مجموع without the article, as نصف and ربع are.</translatorcomment>
         <translation>مجموع</translation>
     </message>
     <message>
