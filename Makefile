@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 600
 
-.PHONY: run test configure build program test-sanitize fuzz reproducible fairness bench package windows windows-wine10 bench-windows release clean deps-build deps-test deps-bench web web-site serve-web bench-web fairness-web deps-web
+.PHONY: run test configure build program test-sanitize fuzz fuzz-build reproducible fairness bench package windows windows-wine10 bench-windows release clean deps-build deps-test deps-bench web web-site serve-web bench-web fairness-web deps-web
 
 # Builds only the program: the tests and benchmarks are built by the
 # targets that run them.
@@ -45,14 +45,22 @@ test-sanitize:
 	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
 # libFuzzer on the entry check and the roll command; fails on any finding.
-# New inputs it finds go to build-fuzz/corpus; the seeds stay as they are.
+# Twice: for this machine, and for i386, where long has 32 bits as on
+# Windows and in WebAssembly, so that a result that hangs on long's width
+# shows up. New inputs it finds go to the build's corpus; the seeds stay
+# as they are.
 fuzz: deps-test
-	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DTUMBLEX_FUZZ=ON \
-		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMBLEX_WERROR=$(WERROR)
-	cmake --build build-fuzz -j $(JOBS)
-	mkdir -p build-fuzz/corpus
-	build-fuzz/tests/fuzz/fuzz_roll -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
-		-print_final_stats=1 build-fuzz/corpus tests/fuzz/corpus
+	$(MAKE) fuzz-build FUZZ_BUILD=build-fuzz FUZZ_ARCH=
+	$(MAKE) fuzz-build FUZZ_BUILD=build-fuzz32 FUZZ_ARCH=-m32
+
+fuzz-build:
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DTUMBLEX_FUZZ=ON \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMBLEX_WERROR=$(WERROR) \
+		-DCMAKE_CXX_FLAGS="$(FUZZ_ARCH)" -DCMAKE_EXE_LINKER_FLAGS="$(FUZZ_ARCH)"
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	mkdir -p $(FUZZ_BUILD)/corpus
+	$(FUZZ_BUILD)/tests/fuzz/fuzz_roll -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+		-print_final_stats=1 $(FUZZ_BUILD)/corpus tests/fuzz/corpus
 
 # reprotest builds the package twice, varying the build folder, the time,
 # the locale, the time zone, the umask and more, and compares the results.

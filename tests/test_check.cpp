@@ -42,6 +42,10 @@ void TestCheck::checkForErrors_data()
     QTest::newRow("32767.2 dice") << "32767.2" << "6" << "" << "" << "txtNum" << tooManyDice;
     QTest::newRow("32768 dice") << "32768" << "6" << "" << "" << "txtNum" << tooManyDice;
     QTest::newRow("dice beyond double") << "1e999" << "6" << "" << "" << "txtNum" << tooManyDice;
+    // Exponents beyond 32 bits: too many dice, or a fraction too small for any.
+    QTest::newRow("dice with exponent 2^31") << "1e2147483648" << "6" << "" << "" << "txtNum" << tooManyDice;
+    QTest::newRow("dice with exponent -3e9") << "1e-3000000000" << "6" << "" << "" << "txtNum" << noDice;
+    QTest::newRow("sides with exponent 3e9") << "1" << "1e3000000000" << "" << "" << "txtSides" << tooManySides;
     QTest::newRow("no sides") << "5" << "" << "" << "" << "txtSides" << noSides;
     QTest::newRow("negative sides") << "5" << "-1" << "" << "" << "txtSides" << noSides;
     QTest::newRow("too many sides") << "5" << "99999999999" << "" << "" << "txtSides" << tooManySides;

@@ -2,10 +2,32 @@
 
 #include <QTest>
 
+#include <bit>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
+
+namespace {
+
+// A double by its bits, beside its value written in full: the reading of a
+// number is exact, so every row is compared bit for bit, the sign of zero
+// included (QCOMPARE on doubles forgives small differences, and takes tiny
+// values for 0).
+QString Exactly(double value)
+{
+    return QStringLiteral("%1 (%2)")
+        .arg(value, 0, 'g', 17)
+        .arg(std::bit_cast<std::uint64_t>(value), 16, 16, QLatin1Char('0'));
+}
+
+double Read(const QByteArray& text)
+{
+    return roll::ReadNumber(std::string_view(text.constData(), size_t(text.size())));
+}
+
+} // namespace
 
 class TestNumber : public QObject
 {
@@ -91,17 +113,21 @@ void TestNumber::readNumber_data()
     QTest::newRow("leading zeros") << QByteArray("000042") << 42.0;
     QTest::newRow("long mantissa") << QByteArray("123456789012345678901234567890") << 1.2345678901234568e29;
     QTest::newRow("below double range") << QByteArray("1e-400") << 0.0;
-    QTest::newRow("tiny with many zeros") << QByteArray("0.") + QByteArray(400, '0') + "1e300" << 0.0;
+    QTest::newRow("tiny with many zeros") << QByteArray("0.") + QByteArray(400, '0') + "1e300" << 1e-101;
     QTest::newRow("big mantissa, exponent back in range") << QByteArray("1") + QByteArray(400, '0') + "e-100" << 1e300;
     QTest::newRow("just below halfway") << QByteArray("0.49999999999999994") << 0.49999999999999994;
+    QTest::newRow("halfway between two doubles, to even") << QByteArray("9007199254740993") << 9007199254740992.0;
+    QTest::newRow("smallest subnormal") << QByteArray("4.9406564584124654e-324") << 0x1p-1074;
+    QTest::newRow("below half the smallest subnormal") << QByteArray("2e-324") << 0.0;
+    QTest::newRow("negative zero") << QByteArray("-0") << -0.0;
+    QTest::newRow("negative, below double range") << QByteArray("-1e-400") << -0.0;
 }
 
 void TestNumber::readNumber()
 {
     QFETCH(QByteArray, text);
     QFETCH(double, expected);
-    const double value = roll::ReadNumber(std::string_view(text.constData(), size_t(text.size())));
-    QCOMPARE(value, expected);
+    QCOMPARE(Exactly(Read(text)), Exactly(expected));
 }
 
 void TestNumber::readNumberBeyondDouble_data()
@@ -113,16 +139,24 @@ void TestNumber::readNumberBeyondDouble_data()
     QTest::newRow("huge exponent") << QByteArray("1e400") << inf;
     QTest::newRow("negative huge exponent") << QByteArray("-1e400") << -inf;
     QTest::newRow("many digits") << QByteArray(400, '9') << inf;
-    QTest::newRow("exponent digits beyond long") << QByteArray("1e99999999999999999999999") << inf;
+    QTest::newRow("exponent digits beyond 64 bits") << QByteArray("1e99999999999999999999999") << inf;
     QTest::newRow("big mantissa small exponent") << QByteArray("1") + QByteArray(400, '0') + "e-50" << inf;
     QTest::newRow("small fraction big exponent") << QByteArray("0.000001e315") << inf;
+    // Exponents beyond 32 bits, which a 32-bit long would wrap.
+    QTest::newRow("exponent of 2^31") << QByteArray("1e2147483648") << inf;
+    QTest::newRow("exponent of 3e9") << QByteArray("1e3000000000") << inf;
+    QTest::newRow("exponent of 2^32") << QByteArray("1e4294967296") << inf;
+    QTest::newRow("negative, exponent of 2^31") << QByteArray("-1e2147483648") << -inf;
+    QTest::newRow("exponent of -3e9") << QByteArray("1e-3000000000") << 0.0;
+    QTest::newRow("exponent of -(2^31 + 1)") << QByteArray("1e-2147483649") << 0.0;
+    QTest::newRow("exponent of -2^32") << QByteArray("1e-4294967296") << 0.0;
 }
 
 void TestNumber::readNumberBeyondDouble()
 {
     QFETCH(QByteArray, text);
     QFETCH(double, expected);
-    QCOMPARE(roll::ReadNumber(std::string_view(text.constData(), size_t(text.size()))), expected);
+    QCOMPARE(Exactly(Read(text)), Exactly(expected));
 }
 
 void TestNumber::readNumberIgnoresLocale()
@@ -133,27 +167,27 @@ void TestNumber::readNumberIgnoresLocale()
     for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "C"}) {
         if (std::setlocale(LC_NUMERIC, name) == nullptr)
             continue;
-        QCOMPARE(roll::ReadNumber("2.5"), 2.5);
-        QCOMPARE(roll::ReadNumber("2,5"), 2.0);
+        QCOMPARE(Exactly(roll::ReadNumber("2.5")), Exactly(2.5));
+        QCOMPARE(Exactly(roll::ReadNumber("2,5")), Exactly(2.0));
     }
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 void TestNumber::readNumberOfHugeTexts()
 {
-    QCOMPARE(roll::ReadNumber(std::string(1 << 20, ' ') + "٥"), 5.0);
+    QCOMPARE(Exactly(roll::ReadNumber(std::string(1 << 20, ' ') + "٥")), Exactly(5.0));
     std::string fullWidth;
     for (int i = 0; i < 1 << 18; ++i)
         fullWidth += "７";
-    QCOMPARE(roll::ReadNumber(fullWidth), std::numeric_limits<double>::infinity());
-    QCOMPARE(roll::ReadNumber("０．" + fullWidth), 0.7777777777777778);
+    QCOMPARE(Exactly(roll::ReadNumber(fullWidth)), Exactly(std::numeric_limits<double>::infinity()));
+    QCOMPARE(Exactly(roll::ReadNumber("０．" + fullWidth)), Exactly(0.7777777777777778));
     const std::string mebibyte(1 << 20, '7');
-    QCOMPARE(roll::ReadNumber(std::string(1 << 20, ' ') + "5"), 5.0);
-    QCOMPARE(roll::ReadNumber("3" + std::string(1 << 20, 'x')), 3.0);
-    QCOMPARE(roll::ReadNumber(mebibyte), std::numeric_limits<double>::infinity());
-    QCOMPARE(roll::ReadNumber("0." + mebibyte), 0.7777777777777778);
-    QCOMPARE(roll::ReadNumber("0." + std::string(1 << 20, '0') + "1"), 0.0);
-    QCOMPARE(roll::ReadNumber("1e" + std::string(1 << 20, '0') + "2"), 100.0);
+    QCOMPARE(Exactly(roll::ReadNumber(std::string(1 << 20, ' ') + "5")), Exactly(5.0));
+    QCOMPARE(Exactly(roll::ReadNumber("3" + std::string(1 << 20, 'x'))), Exactly(3.0));
+    QCOMPARE(Exactly(roll::ReadNumber(mebibyte)), Exactly(std::numeric_limits<double>::infinity()));
+    QCOMPARE(Exactly(roll::ReadNumber("0." + mebibyte)), Exactly(0.7777777777777778));
+    QCOMPARE(Exactly(roll::ReadNumber("0." + std::string(1 << 20, '0') + "1")), Exactly(0.0));
+    QCOMPARE(Exactly(roll::ReadNumber("1e" + std::string(1 << 20, '0') + "2")), Exactly(100.0));
     QVERIFY(!std::isnan(roll::ReadNumber(mebibyte + "e-" + mebibyte)));
 }
 

@@ -185,6 +185,8 @@ void TestRoll::refusesModifierOutOfRange_data()
     QTest::newRow("die 32767.5 rounds out") << "3" << "32767.5" << "" << "txtDieMod" << die;
     QTest::newRow("die -32769") << "3" << "-32769" << "1" << "txtDieMod" << die;
     QTest::newRow("die beyond double") << "3" << "-1e400" << "" << "txtDieMod" << die;
+    QTest::newRow("die with exponent 3e9") << "3" << "1e3000000000" << "" << "txtDieMod" << die;
+    QTest::newRow("total with exponent 2^31") << "3" << "" << "-1e2147483648" << "txtRollMod" << total;
     QTest::newRow("total 40000") << "3" << "" << "40000" << "txtRollMod" << total;
     QTest::newRow("total -32768.6") << "3" << "2" << "-32768.6" << "txtRollMod" << total;
     QTest::newRow("both: die first") << "3" << "1e9" << "1e9" << "txtDieMod" << die;

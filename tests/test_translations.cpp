@@ -399,7 +399,7 @@ void TestTranslations::addLanguages()
     QTest::newRow("cs") << "cs_CZ" << "Hodit" << "Zadejte počet kostek, kterými se má hodit."
                         << "O aplikaci The Tumblex" << "Součet 5, polovina 2, čtvrtina 1";
     QTest::newRow("pt_PT") << "pt_PT" << "Lançar dados" << "Introduza o número de dados a lançar."
-                           << "Acerca de The Tumblex" << "Total 5, metade 2, quarto 1";
+                           << "Acerca de The Tumblex" << "Total 5, metade 2, um quarto 1";
     QTest::newRow("hi") << "hi_IN" << "पासे फेंकें" << "फेंकने के लिए पासों की संख्या दर्ज करें।"
                         << "The Tumblex के बारे में" << "कुल 5, आधा 2, चौथाई 1";
     QTest::newRow("id") << "id_ID" << "Kocok Dadu" << "Masukkan jumlah dadu yang akan dikocok."
@@ -411,11 +411,11 @@ void TestTranslations::addLanguages()
     QTest::newRow("sv") << "sv_SE" << "Slå tärningar" << "Ange antalet tärningar att slå."
                         << "Om The Tumblex" << "Totalt 5, hälften 2, fjärdedel 1";
     QTest::newRow("ar") << "ar_EG" << "ارم النرد" << "أدخل عدد أحجار النرد المراد رميها."
-                        << "عن The Tumblex" << "الناتج 5، النصف 2، الربع 1";
+                        << "عن The Tumblex" << "المجموع 5، النصف 2، الربع 1";
     QTest::newRow("he") << "he_IL" << "הטלת קוביות" << "יש להזין את מספר הקוביות להטלה."
                         << "אודות The Tumblex" << "סכום 5, חצי 2, רבע 1";
     QTest::newRow("fa") << "fa_IR" << "ریختن تاس" << "تعداد تاس‌هایی را که می‌خواهید بریزید وارد کنید."
-                        << "درباره The Tumblex" << "جمع 5، نصف 2، ربع 1";
+                        << "درباره The Tumblex" << "مجموع 5، نصف 2، ربع 1";
 }
 
 void TestTranslations::languages_data()

@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>Total Modification</source>
-        <translation>تعديل الناتج</translation>
+        <translation>تعديل المجموع</translation>
     </message>
     <message>
         <source>Roll the Dice</source>
@@ -56,11 +56,12 @@
     <message>
         <source>Total</source>
         <extracomment>The caption under the total, in a box as wide as &quot;Total&quot; and a half.</extracomment>
-        <translation>الناتج</translation>
+        <translatorcomment>المجموع, as the other texts have it, is wider than this box: مجموع without the article, as نصف and ربع are.</translatorcomment>
+        <translation>مجموع</translation>
     </message>
     <message>
         <source>Half the Total</source>
-        <translation>نصف الناتج</translation>
+        <translation>نصف المجموع</translation>
     </message>
     <message>
         <source>Half</source>
@@ -69,7 +70,7 @@
     </message>
     <message>
         <source>1/4 the Total</source>
-        <translation>ربع الناتج</translation>
+        <translation>ربع المجموع</translation>
     </message>
     <message>
         <source>Quarter</source>
@@ -90,7 +91,7 @@
     <message>
         <source>Total %1, half %2, quarter %3</source>
         <extracomment>What screen readers say after each roll: the total, its half and its quarter.</extracomment>
-        <translation>الناتج %1، النصف %2، الربع %3</translation>
+        <translation>المجموع %1، النصف %2، الربع %3</translation>
     </message>
 </context>
 <context>
@@ -119,7 +120,7 @@
     <message>
         <source>The total modification must be between -32768 and 32767.</source>
         <translatorcomment>A left-to-right mark (U+200E) stands before -32768, so that its minus sign stays on its left in a right-to-left line.</translatorcomment>
-        <translation>يجب أن يكون تعديل الناتج بين ‎-32768 و32767.</translation>
+        <translation>يجب أن يكون تعديل المجموع بين ‎-32768 و32767.</translation>
     </message>
 </context>
 </TS>

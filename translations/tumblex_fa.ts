@@ -56,7 +56,7 @@
     <message>
         <source>Total</source>
         <extracomment>The caption under the total, in a box as wide as &quot;Total&quot; and a half.</extracomment>
-        <translation>جمع</translation>
+        <translation>مجموع</translation>
     </message>
     <message>
         <source>Half the Total</source>
@@ -90,7 +90,7 @@
     <message>
         <source>Total %1, half %2, quarter %3</source>
         <extracomment>What screen readers say after each roll: the total, its half and its quarter.</extracomment>
-        <translation>جمع %1، نصف %2، ربع %3</translation>
+        <translation>مجموع %1، نصف %2، ربع %3</translation>
     </message>
 </context>
 <context>

@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;Acerca</translation>
+        <translation>&amp;Acerca de</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -90,7 +90,7 @@
     <message>
         <source>Total %1, half %2, quarter %3</source>
         <extracomment>What screen readers say after each roll: the total, its half and its quarter.</extracomment>
-        <translation>Total %1, metade %2, quarto %3</translation>
+        <translation>Total %1, metade %2, um quarto %3</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,7 @@
     <message>
         <source>Half</source>
         <extracomment>As narrow as the caption &quot;Total&quot;.</extracomment>
+        <translatorcomment>&quot;Hälften&quot;, as screen readers hear it after a roll, is wider than this box.</translatorcomment>
         <translation>Halva</translation>
     </message>
     <message>

@@ -56,6 +56,7 @@
     <message>
         <source>Total</source>
         <extracomment>The caption under the total, in a box as wide as &quot;Total&quot; and a half.</extracomment>
+        <translatorcomment>&quot;Toplam&quot;, as in &quot;Toplam değiştiricisi&quot;, is wider than this box.</translatorcomment>
         <translation>Sonuç</translation>
     </message>
     <message>

@@ -35,10 +35,12 @@
     <name>frmTumblex</name>
     <message>
         <source>Number of Dice</source>
+        <translatorcomment>&quot;Кількість кубиків&quot;, as the messages say, is wider than the caption&apos;s box.</translatorcomment>
         <translation>Число кубиків</translation>
     </message>
     <message>
         <source>Number of Sides</source>
+        <translatorcomment>&quot;Кількість граней&quot;, as the messages say, is wider than the caption&apos;s box.</translatorcomment>
         <translation>Число граней</translation>
     </message>
     <message>

@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>By the Tumblex team</source>
-        <translation>Bởi nhóm Tumblex</translation>
+        <translation>Do nhóm Tumblex thực hiện</translation>
     </message>
     <message>
         <source>About The Tumblex</source>

@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>Die Modification</source>
-        <translation>每顆調整值</translation>
+        <translation>每骰調整值</translation>
     </message>
     <message>
         <source>Total Modification</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>The die modification must be between -32768 and 32767.</source>
-        <translation>每顆調整值必須介於 -32768 到 32767 之間。</translation>
+        <translation>每骰調整值必須介於 -32768 到 32767 之間。</translation>
     </message>
     <message>
         <source>The total modification must be between -32768 and 32767.</source>

@@ -165,6 +165,8 @@ void frmTumblex::createMenu()
 {
     QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    // The menu bar's item is the menu's action: UI Automation takes its AutomationId from its name.
+    mnuFile->menuAction()->setObjectName(QStringLiteral("mnuFile"));
     mnuFile->installEventFilter(this);
     QAction* mnuFileAbout = mnuFile->addAction(tr("&About"), this, &frmTumblex::mnuFileAbout_Click);
     mnuFileAbout->setObjectName(QStringLiteral("mnuFileAbout"));

@@ -50,6 +50,14 @@ def has_property(xid, name):
     return any(line.startswith(name + "(") for line in listing.splitlines())
 
 
+def allowed_actions(xid):
+    """What the window manager lets the user do to the window, as it
+    tells pagers and task lists: _NET_WM_ACTION_MOVE and the like."""
+    listing = subprocess.run(["xprop", "-id", str(xid), "-notype", "_NET_WM_ALLOWED_ACTIONS"],
+                             capture_output=True, text=True).stdout
+    return set(listing.split("=", 1)[1].replace(",", " ").split()) if "=" in listing else set()
+
+
 def visible_windows(pid):
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
                            capture_output=True, text=True).stdout
@@ -87,6 +95,15 @@ def session(program, work, checks):
         if not checks.check("the main window is managed by openbox", main_window is not None):
             return
         checks.check("the main window is in the task list", main_window["in_tasklist"])
+        # Openbox draws a minimise and a maximise button on every window,
+        # whatever the window's Motif hints ask; the fixed size still keeps
+        # it from resizing or maximising the window.
+        actions = allowed_actions(main_window["xid"])
+        checks.check("openbox neither resizes nor maximises the fixed main window",
+                     "_NET_WM_ACTION_MOVE" in actions
+                     and not actions & {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+                                        "_NET_WM_ACTION_MAXIMIZE_VERT"},
+                     " ".join(sorted(actions)))
 
         if not checks.check("Alt+F opens the File menu", menu_command(pid, "a")):
             return

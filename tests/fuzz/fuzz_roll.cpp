@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
@@ -30,13 +32,32 @@ bool IsWholeNumberText(const std::string& text)
         return false;
     if (digits.size() > 1 && digits.front() == '0')
         return false;
-    const long value = std::strtol(text.c_str(), nullptr, 10);
+    const long long value = std::strtoll(text.c_str(), nullptr, 10);
     return value >= -32768 && value <= 32767 && !(text == "-0");
 }
 
-long Number(const MemoryForm& form, std::string_view name)
+// In 64 bits whatever long's width: the bounds below reach past 2^31.
+std::int64_t Number(const MemoryForm& form, std::string_view name)
 {
-    return std::strtol(form.get(name).c_str(), nullptr, 10);
+    return std::strtoll(form.get(name).c_str(), nullptr, 10);
+}
+
+// A text that only holds what the C library's strtod reads the same way:
+// blanks, signs, digits, points and exponents (no "inf", "nan" or hex).
+bool IsPlainDecimal(std::string_view text)
+{
+    return text.find_first_not_of(" \t\n\v\f\r0123456789+-.eE") == std::string_view::npos;
+}
+
+// Such a text reads as strtod reads it in the C locale, to the bit: glibc's
+// strtod rounds correctly, and decides on its own between infinity and 0
+// for an exponent of any length.
+void CheckAgainstStrtod(const std::string& text)
+{
+    if (!IsPlainDecimal(text))
+        return;
+    const double expected = std::strtod(text.c_str(), nullptr);
+    Require(std::bit_cast<std::uint64_t>(roll::ReadNumber(text)) == std::bit_cast<std::uint64_t>(expected));
 }
 
 void CheckRoll(const MemoryForm& before, const MemoryForm& after)
@@ -46,15 +67,15 @@ void CheckRoll(const MemoryForm& before, const MemoryForm& after)
         const auto expected = roll::ToWhole16(roll::ReadNumber(before.get(name)));
         Require(expected.has_value() && *expected == Number(after, name));
     }
-    const long dice = Number(after, "txtNum");
-    const long sides = std::max(1L, Number(after, "txtSides"));
-    const long dieModifier = Number(after, "txtDieMod");
-    const long totalModifier = Number(after, "txtRollMod");
-    const long total = Number(after, "lblTotal");
+    const std::int64_t dice = Number(after, "txtNum");
+    const std::int64_t sides = std::max<std::int64_t>(1, Number(after, "txtSides"));
+    const std::int64_t dieModifier = Number(after, "txtDieMod");
+    const std::int64_t totalModifier = Number(after, "txtRollMod");
+    const std::int64_t total = Number(after, "lblTotal");
     Require(total >= dice * (1 + dieModifier) + totalModifier);
     Require(total <= dice * (sides + dieModifier) + totalModifier);
-    Require(Number(after, "lblHalf") == static_cast<long>(std::floor(static_cast<double>(total) / 2)));
-    Require(Number(after, "lblQuarter") == static_cast<long>(std::floor(static_cast<double>(total) / 4)));
+    Require(Number(after, "lblHalf") == static_cast<std::int64_t>(std::floor(static_cast<double>(total) / 2)));
+    Require(Number(after, "lblQuarter") == static_cast<std::int64_t>(std::floor(static_cast<double>(total) / 4)));
 }
 
 void CheckRefusal(const MemoryForm& before, const MemoryForm& after)
@@ -82,8 +103,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (std::string_view name : resultNames)
         form.set(name, "unchanged");
-    for (std::string_view name : entryNames)
+    for (std::string_view name : entryNames) {
         Require(!std::isnan(roll::ReadNumber(form.get(name))));
+        CheckAgainstStrtod(form.get(name));
+    }
 
     const MemoryForm before = form;
     roll::cmdRoll_Click(form, random);

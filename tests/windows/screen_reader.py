@@ -4,10 +4,15 @@ under Wine 10: a client of the tests' own (uia_client.exe) reads the
 windows' trees and hears the events, in the program's own Wine prefix, on
 the display it is given (tools/with-xvfb gives a private one), framed by
 openbox, which this test starts itself. Driven by keys from xdotool, in
-each language of LANGUAGES:
+each language of LANGUAGES (English, German, Japanese and Arabic), whose
+texts come from the program's catalogues and Qt's OK from Qt's:
   - the main window's tree: each entry an Edit named by its caption, with
     its control's name as AutomationId; the button; the three results and
-    their captions as Text; the File menu; and no results notice;
+    their captions as Text; the File menu, with its AutomationId; and no
+    results notice;
+  - their places, by their bounding rectangles: each entry and each result
+    above its caption, the entries left of the results, and right of them
+    in Arabic, whose window is mirrored; and their order in the tree;
   - Tab and Shift+Tab: focus-changed events through the entries and the
     button, each named, and back to the first entry;
   - Enter on the empty entries: a window-opened event, the focus in the
@@ -20,7 +25,9 @@ each language of LANGUAGES:
 Debian 12's Wine 8 has no working UI Automation client (below a window,
 UiaNavigate never returns); there the test is skipped (status 77), and
 make windows-wine10 runs it under Debian 13's Wine 10.
-    tests/windows/screen_reader.py PREFIX path/to/tumblex.exe path/to/uia_client.exe
+    tests/windows/screen_reader.py PREFIX path/to/tumblex.exe path/to/uia_client.exe QT_CATALOGUES
+QT_CATALOGUES: the folder of the build machine's Qt catalogues that the
+program carries (qtbase_<language>.qm).
 """
 import json
 import os
@@ -34,6 +41,7 @@ import threading
 HERE = pathlib.Path(__file__).parent
 sys.path.insert(0, str(HERE.parent / "desktop"))
 from desktop_test import Checks, start_openbox, wait_until  # noqa: E402
+from wine_desktop import qt_translation, translation, wine_in_locale  # noqa: E402
 
 SKIPPED = 77
 OPENBOX_RC = """<?xml version="1.0" encoding="UTF-8"?>
@@ -46,32 +54,54 @@ ENTRIES = ["txtNum", "txtSides", "txtDieMod", "txtRollMod"]
 LABELS = {"txtNum": "lblNum", "txtSides": "lblSides", "txtDieMod": "lblDieMod", "txtRollMod": "lblRollMod"}
 RESULTS = ["lblTotal", "lblHalf", "lblQuarter"]
 CONTACT_LINES = ["tumblex@example.org", "https://tumblex.example.org/"]
-# What the program says in each language that the test reads it in, by the
-# locale that Wine is started in; the English texts are the program's own.
 # The version the About window names, from the one file that holds it.
 VERSION = (pathlib.Path(__file__).resolve().parents[2] / "VERSION").read_text().strip()
-LANGUAGES = {
-    "en_US.UTF-8": {
-        "entries": {"txtNum": "Number of Dice", "txtSides": "Number of Sides",
-                    "txtDieMod": "Die Modification", "txtRollMod": "Total Modification"},
-        "button": "Roll the Dice",
-        "captions": {"lblTotalExpl": "Total", "lblHalfExpl": "Half", "lblQuarterExpl": "Quarter"},
-        "menu": "File", "menu_keys": "alt+f", "about_item": "About",
-        "no_dice": "Enter the number of dice to roll.", "ok": "OK",
-        "announcement": "Total {0}, half {1}, quarter {2}",
-        "about": "About The Tumblex", "about_texts": [f"The Tumblex v{VERSION}", "By the Tumblex team"],
-    },
-    "de_DE.UTF-8": {
-        "entries": {"txtNum": "Anzahl Würfel", "txtSides": "Anzahl Seiten",
-                    "txtDieMod": "Mod. je Würfel", "txtRollMod": "Gesamtmodifikator"},
-        "button": "Würfeln",
-        "captions": {"lblTotalExpl": "Wurf", "lblHalfExpl": "Hälfte", "lblQuarterExpl": "Viertel"},
-        "menu": "Datei", "menu_keys": "alt+d", "about_item": "Über",
-        "no_dice": "Geben Sie die Anzahl der zu werfenden Würfel ein.", "ok": "OK",
-        "announcement": "Wurf {0}, Hälfte {1}, Viertel {2}",
-        "about": "Über The Tumblex", "about_texts": [f"The Tumblex v{VERSION}", "Vom Tumblex-Team"],
-    },
-}
+# Wine's locale for each language that the test reads the program in, the
+# language of its catalogues, and whether it is written from right to left.
+LANGUAGES = [("en_US.UTF-8", "en", False), ("de_DE.UTF-8", "de", False),
+             ("ja_JP.UTF-8", "ja", False), ("ar_EG.UTF-8", "ar", True)]
+# The main window's controls in the order of its tree, which is the order
+# a screen reader's review reads them in: each entry then its caption, the
+# button, each result then its caption.
+TREE_ORDER = [name for entry in ENTRIES for name in (entry, LABELS[entry])] + ["cmdRoll"] \
+    + [name for result in RESULTS for name in (result, result + "Expl")]
+# Qt names a menu item by its action's object name after those of the
+# action's parents: the menu bar's File item is the File menu's own action.
+MENU_ID = "mnuFile.mnuFile"
+ABOUT_ID = "mnuFile.mnuFileAbout"
+ACCESS_KEY = re.compile(r"&([^&])")
+
+
+def shown_name(text):
+    """A text as it is named to UI Automation: without its access key's &."""
+    return re.sub(r"&(.)", r"\1", text)
+
+
+def texts_in(language, catalogues):
+    """What the program says in `language`: its own texts from its
+    catalogue, and Qt's OK from Qt's catalogue that the program carries."""
+    def tr(source):
+        return translation(language, source)
+
+    def placeholders(text):
+        return re.sub(r"%(\d)", lambda match: "{%d}" % (int(match.group(1)) - 1), text)
+    menu = tr("&File")
+    return {
+        "entries": {entry: tr(english) for entry, english in (
+            ("txtNum", "Number of Dice"), ("txtSides", "Number of Sides"),
+            ("txtDieMod", "Die Modification"), ("txtRollMod", "Total Modification"))},
+        "button": tr("Roll the Dice"),
+        "captions": {"lblTotalExpl": tr("Total"), "lblHalfExpl": tr("Half"), "lblQuarterExpl": tr("Quarter")},
+        "menu": shown_name(menu), "menu_key": ACCESS_KEY.search(menu).group(1),
+        "about_item": shown_name(tr("&About")),
+        "no_dice": tr("Enter the number of dice to roll."),
+        "ok": qt_translation(language, "QPlatformTheme", "OK", catalogues),
+        "announcement": placeholders(tr("Total %1, half %2, quarter %3")),
+        "about": tr("About The Tumblex"),
+        "about_texts": [tr("The Tumblex v%1").replace("%1", VERSION), tr("By the Tumblex team")],
+    }
+
+
 # Wine's trace of the program's call, its texts as Wine's debugstr_w writes
 # them: UiaRaiseNotificationEvent (provider, kind, processing, L"text", L"id"): stub
 NOTIFICATION_CALL = re.compile(r'fixme:uiautomation:UiaRaiseNotificationEvent \(\S+, (\d+), (\d+), '
@@ -235,7 +265,73 @@ def mismatches(found, wanted):
     return "; ".join(wrong)
 
 
-def check_main_tree(checks, texts, elements):
+def rect_of(element):
+    """An element's bounding rectangle [left, top, width, height] in
+    screen pixels, or None where it has no area."""
+    rect = element.get("rect") if element else None
+    if isinstance(rect, list) and len(rect) == 4 and all(isinstance(value, (int, float)) for value in rect) \
+       and rect[2] > 0 and rect[3] > 0:
+        return rect
+    return None
+
+
+def above(upper, lower):
+    """Whether the rectangle `lower` starts below the bottom of `upper`,
+    its middle within the width of `upper`: a caption under its box."""
+    return upper[1] + upper[3] <= lower[1] and upper[0] <= lower[0] + lower[2] / 2 <= upper[0] + upper[2]
+
+
+def inside(rect, outer):
+    return outer[0] <= rect[0] and rect[0] + rect[2] <= outer[0] + outer[2] \
+        and outer[1] <= rect[1] and rect[1] + rect[3] <= outer[1] + outer[3]
+
+
+def check_places(checks, found, root, right_to_left):
+    """Where UI Automation says the controls are: inside the window, each
+    entry and each result above its caption, and the entries and the File
+    menu on the side that reading starts from, the results on the other."""
+    rects = {name: rect_of(found.get(name)) for name in TREE_ORDER + [MENU_ID]}
+    window = rect_of(root)
+    outside = [name for name, rect in rects.items() if rect is None or window is None or not inside(rect, window)]
+    checks.check("each control has a bounding rectangle inside the window's", not outside,
+                 f"window {window}; " + ", ".join(f"{name} {rects[name]}" for name in outside))
+    if outside:
+        return
+    pairs = [(entry, LABELS[entry]) for entry in ENTRIES] + [(result, result + "Expl") for result in RESULTS]
+    wrong = [f"{box} {rects[box]}, {caption} {rects[caption]}" for box, caption in pairs
+             if not above(rects[box], rects[caption])]
+    checks.check("each entry and each result above its caption, by their bounding rectangles", not wrong,
+                 "; ".join(wrong))
+    entries = [rects[name] for name in ENTRIES + ["cmdRoll"]]
+    results = [rects[name] for name in RESULTS]
+    menu_middle = rects[MENU_ID][0] + rects[MENU_ID][2] / 2
+    window_middle = window[0] + window[2] / 2
+    if right_to_left:
+        side = "right"
+        beside = min(rect[0] for rect in entries) >= max(rect[0] + rect[2] for rect in results)
+        menu_at_start = menu_middle > window_middle
+    else:
+        side = "left"
+        beside = max(rect[0] + rect[2] for rect in entries) <= min(rect[0] for rect in results)
+        menu_at_start = menu_middle < window_middle
+    mirrored = ", mirrored" if right_to_left else ""
+    checks.check(f"the entries and the button stand {side} of the results{mirrored}", beside,
+                 f"entries and button {entries}, results {results}")
+    checks.check(f"the File menu stands at the menu bar's {side}{mirrored}", menu_at_start,
+                 f"File menu {rects[MENU_ID]}, window {window}")
+
+
+def check_order(checks, elements):
+    """The controls in the tree: siblings, in the order a review reads them."""
+    named = [element for element in elements if element.get("automationId") in TREE_ORDER]
+    order = [element.get("automationId") for element in named]
+    parents = {element.get("parent") for element in named}
+    checks.check("the tree: the controls side by side, each entry then its caption, the button, "
+                 "each result then its caption", order == TREE_ORDER and len(parents) == 1,
+                 f"order {order}, parents {sorted(parents, key=str)}")
+
+
+def check_main_tree(checks, texts, elements, right_to_left):
     found = by_id(elements)
     root = elements[0] if elements else {}
     checks.check("the main window is a Window named The Tumblex",
@@ -252,12 +348,16 @@ def check_main_tree(checks, texts, elements):
                  described(button))
     wrong = mismatches(found, {**{result: ("Text", "") for result in RESULTS},
                                **{caption: ("Text", name) for caption, name in texts["captions"].items()}})
-    checks.check("the three results: empty Texts, each above its caption, a Text", not wrong, wrong)
+    checks.check("the three results: empty Texts, and their captions Texts", not wrong, wrong)
+    check_places(checks, found, root, right_to_left)
+    check_order(checks, elements)
     menus = [element for element in elements if element.get("controlType") == "MenuItem"
              and element.get("parent") is not None
              and elements[element["parent"]].get("controlType") == "MenuBar"]
-    checks.check("the File menu: a MenuItem of the window's MenuBar",
-                 [menu.get("name") for menu in menus] == [texts["menu"]], [described(menu) for menu in menus])
+    checks.check(f"the File menu: a MenuItem of the window's MenuBar, with AutomationId {MENU_ID}",
+                 [(menu.get("name"), menu.get("automationId")) for menu in menus] == [(texts["menu"], MENU_ID)],
+                 "; ".join(f"{described(menu)}, AutomationId {menu.get('automationId')!r}" for menu in menus)
+                 or "no MenuItem in a MenuBar")
     checks.check("the results notice, never shown, is not in the tree", "ntcResults" not in found)
 
 
@@ -353,13 +453,33 @@ def check_roll(checks, texts, names, asked):
                  "(the call only: Wine 10 passes it to no client)", asked == [wanted], f"asked {asked}")
 
 
-def check_about(checks, client, texts):
+def open_file_menu(client, texts):
+    """The File menu opened by keys, at its first item, About: Alt and the
+    menu's access key where that is a letter of the keyboard's, else, as in
+    Arabic, Alt alone, which puts the focus on the File menu, then Down."""
+    menu_key = texts["menu_key"]
     mark = client.mark()
-    key(texts["menu_keys"])
-    item = client.wait_for(f"{texts['menu_keys']} opens the File menu, at About", mark,
+    if menu_key.isascii() and menu_key.isalpha():
+        keys = f"alt+{menu_key.lower()}"
+        key(keys)
+    else:
+        keys = "Alt, Down"
+        key("alt")
+        menu = client.wait_for("Alt puts the focus on the File menu", mark,
+                               lambda line: line.get("event") == "focus-changed"
+                               and line.get("controlType") == "MenuItem" and line.get("name") == texts["menu"])
+        if menu.get("automationId") != MENU_ID:
+            raise Failed(f"Alt: the focus on the File menu, but with AutomationId {menu.get('automationId')!r}")
+        key("Down")
+    item = client.wait_for(f"{keys} opens the File menu, at About", mark,
                            lambda line: line.get("event") == "focus-changed"
-                           and line.get("automationId") == "mnuFile.mnuFileAbout")
-    checks.check(f"{texts['menu_keys']}: the focus on the File menu's first item, About",
+                           and line.get("automationId") == ABOUT_ID)
+    return keys, item
+
+
+def check_about(checks, client, texts):
+    keys, item = open_file_menu(client, texts)
+    checks.check(f"{keys}: the focus on the File menu's first item, About",
                  item.get("controlType") == "MenuItem" and item.get("name") == texts["about_item"], described(item))
     key("Return")
     # Through UI Automation, since X has only _NET_WM_NAME in UTF-8: Wine
@@ -378,11 +498,9 @@ def check_about(checks, client, texts):
     checks.check("the About window's picture: an Image", pictures == ["Picture1"], f"images {pictures}")
 
 
-def read_in(language, texts, prefix, exe, client_exe, work, checks):
+def read_in(language, texts, right_to_left, prefix, exe, client_exe, work, checks):
     wine_run = HERE / "wine-run"
-    environment = {name: value for name, value in os.environ.items()
-                   if name not in ("LC_ALL", "LC_MESSAGES", "LANGUAGE")}
-    environment.update(WINEPREFIX=str(prefix), LANG=language)
+    environment = wine_in_locale(dict(os.environ, WINEPREFIX=str(prefix)), work, language)
     # Wine's own trace of the UI Automation calls it has only as stubs,
     # with its errors; nothing else, nor Debian's hint about 32-bit Wine.
     program_environment = dict(environment, WINEDEBUG="-all,err+all,fixme+uiautomation")
@@ -409,7 +527,7 @@ def read_in(language, texts, prefix, exe, client_exe, work, checks):
             return
         windows = client.trees(TITLE)
         main_window, elements = next(iter(windows.items()), (None, []))
-        check_main_tree(checks, texts, elements)
+        check_main_tree(checks, texts, elements, right_to_left)
         tab_through(checks, client, texts, "Tab", ENTRIES[1:] + ["cmdRoll", "txtNum"])
         tab_through(checks, client, texts, "shift+Tab", ["cmdRoll"] + ENTRIES[::-1])
         check_refusal(checks, client, texts, main_window)
@@ -432,16 +550,16 @@ def read_in(language, texts, prefix, exe, client_exe, work, checks):
                 program.wait()
 
 
-def session(prefix, exe, client_exe, work, checks):
+def session(prefix, exe, client_exe, catalogues, work, checks):
     if not checks.check("the Wine prefix is made",
                         subprocess.run([HERE / "wine-run", prefix, "--make"]).returncode == 0):
         return
     openbox = start_openbox(work, checks, OPENBOX_RC)
     try:
         step("openbox starts", lambda: "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
-        for language, texts in LANGUAGES.items():
-            print(f"--- in {language}", flush=True)
-            read_in(language, texts, prefix, exe, client_exe, work, checks)
+        for locale, language, right_to_left in LANGUAGES:
+            print(f"--- in {locale}", flush=True)
+            read_in(locale, texts_in(language, catalogues), right_to_left, prefix, exe, client_exe, work, checks)
     except Failed as failure:
         checks.check(str(failure), False)
     finally:
@@ -450,7 +568,7 @@ def session(prefix, exe, client_exe, work, checks):
 
 
 def main():
-    prefix, exe, client_exe = sys.argv[1], sys.argv[2], sys.argv[3]
+    prefix, exe, client_exe, catalogues = sys.argv[1:5]
     version = wine_major_version()
     if version is not None and version < 10:
         print(f"skipped: Wine {version} has no working UI Automation client (below a window, UiaNavigate "
@@ -460,7 +578,7 @@ def main():
     if not checks.check("wine --version names Wine's version", version is not None):
         return checks.report()
     with tempfile.TemporaryDirectory() as work:
-        checks.run(session, prefix, exe, client_exe, pathlib.Path(work))
+        checks.run(session, prefix, exe, client_exe, catalogues, pathlib.Path(work))
     return checks.report()
 
 

@@ -39,18 +39,83 @@ def wine_in_locale(environment, work, locale):
     return environment
 
 
+def ts_translation(path, source, context=None):
+    """What the TS file at `path` has for the English `source` (in
+    `context`, where one is given), finished; None where it has none."""
+    for element in xml.etree.ElementTree.parse(path).iter("context"):
+        if context is not None and element.findtext("name") != context:
+            continue
+        for message in element.iter("message"):
+            found = message.find("translation")
+            if message.findtext("source") == source and found is not None and found.text \
+               and found.get("type") not in ("unfinished", "vanished", "obsolete"):
+                return found.text
+    return None
+
+
 def translation(language, source):
     """What the program's catalogue for `language` has for the English
     `source`, or the English itself where the build has no catalogue for
     the language or the catalogue no translation of the text."""
     path = TRANSLATIONS / f"tumblex_{language}.ts"
-    if not path.is_file():
-        return source
-    for message in xml.etree.ElementTree.parse(path).iter("message"):
-        found = message.find("translation")
-        if message.findtext("source") == source and found is not None and found.text \
-           and found.get("type") not in ("unfinished", "vanished", "obsolete"):
-            return found.text
+    return (ts_translation(path, source) if path.is_file() else None) or source
+
+
+QM_MAGIC = bytes.fromhex("3cb86418caef9c95cd211cbf60a1bddd")
+QM_MESSAGES = 0x69
+# The tags of a message's fields in a .qm file; each but Obsolete1 is
+# followed by its length in bytes, 0xffffffff for none.
+QM_END, QM_TRANSLATION, QM_OBSOLETE1, QM_SOURCE, QM_CONTEXT = 1, 3, 5, 6, 7
+
+
+def qm_messages(data):
+    """The messages of a .qm file, as lrelease writes them: each as
+    (context or None, source or None, its translations, UTF-16)."""
+    if data[:16] != QM_MAGIC:
+        raise ValueError("not a Qt catalogue")
+    position = 16
+    while position + 5 <= len(data):
+        tag, length = data[position], struct.unpack(">I", data[position + 1:position + 5])[0]
+        block = data[position + 5:position + 5 + length]
+        position += 5 + length
+        if tag != QM_MESSAGES:
+            continue
+        at = 0
+        while at < len(block):
+            fields, translations = {}, []
+            while at < len(block):
+                field = block[at]
+                at += 1
+                if field == QM_END:
+                    break
+                if field == QM_OBSOLETE1:
+                    at += 4
+                    continue
+                size = struct.unpack(">I", block[at:at + 4])[0]
+                at += 4
+                raw = b"" if size == 0xffffffff else block[at:at + size]
+                at += len(raw)
+                if field == QM_TRANSLATION:
+                    translations.append(raw.decode("utf-16-be"))
+                else:
+                    fields[field] = raw.decode("utf-8", "replace")
+            yield fields.get(QM_CONTEXT), fields.get(QM_SOURCE), translations
+
+
+def qt_translation(language, context, source, catalogues):
+    """What Qt's catalogue for `language` that the Windows program carries
+    has for `source` in `context`: the build machine's, which the build
+    copies into the folder `catalogues` (qtbase_<language>.qm), where it has
+    one, else the program's own (translations/qtbase_<language>.ts); the
+    English where neither has it."""
+    system = pathlib.Path(catalogues) / f"qtbase_{language}.qm"
+    own = TRANSLATIONS / f"qtbase_{language}.ts"
+    if system.is_file():
+        for found_context, found_source, translations in qm_messages(system.read_bytes()):
+            if (found_context, found_source) == (context, source) and translations and translations[0]:
+                return translations[0]
+    elif own.is_file():
+        return ts_translation(own, source, context) or source
     return source
 
 
