@@ -465,6 +465,16 @@ async function languageTests(browser, url) {
             }
             for (const [key, text] of [...shown.titles, ...shown.labels]) equal(text, want(key), `${language}: the tool tip or name ${key}`);
             if (language !== 'en') expect(built.texts['QPlatformTheme|OK'], `${language}: Qt's OK`);
+            // Alt and the File menu's access key of the language open it.
+            const letter = (catalogue['frmTumblex|&File'].match(/&([A-Za-z])/) || [])[1];
+            if (letter) {
+                await page.keyboard.down('Alt');
+                await page.keyboard.press(`Key${letter.toUpperCase()}`);
+                await page.keyboard.up('Alt');
+                equal(await page.$eval('#mnuFileItems', menu => menu.hidden), false, `${language}: Alt+${letter} opens the File menu`);
+                await page.keyboard.press('Escape');
+                await page.focus('#txtNum');
+            }
             equal(shown.dir, rightToLeft.includes(language) ? 'rtl' : 'ltr', `${language}: the direction`);
             await rollByEnter(page, { txtNum: '', txtSides: '', txtDieMod: '', txtRollMod: '' });
             equal(await value(page, 'msgCriticalText'), catalogue['modErrorCheck|Enter the number of dice to roll.'], `${language}: the refusal`);
