@@ -1,6 +1,7 @@
-// The page's tests: the real page, served over HTTP, in Debian's Chromium
-// (and in Firefox ESR where installed), driven by puppeteer-core; and the
-// WebAssembly build's reading and dice against the desktop program's.
+// The page's tests: the real page, served over HTTP, in Debian's Chromium,
+// and its window's and languages' tests again in Firefox ESR where
+// installed, driven by puppeteer-core; and the WebAssembly build's reading
+// and dice against the desktop program's.
 //   node page_test.mjs --site DIR --driver DIR --vectors PATH --translations DIR [--only NAME]
 // Each failure names its test and step and shows what the page logged.
 import { spawnSync } from 'node:child_process';
@@ -34,7 +35,7 @@ function expect(condition, what, detail) {
 function equal(actual, expected, what) {
     expect(JSON.stringify(actual) === JSON.stringify(expected), what, { actual, expected });
 }
-async function test(name, body) {
+async function testIn(name, body) {
     if (options.only && !name.includes(options.only)) return;
     const log = [];
     try {
@@ -102,6 +103,8 @@ function native(args, input) {
     expect(run.status === 0, `${options.vectors} ${args.join(' ')} ended with ${run.status}`, run.stderr);
     return run.stdout.trim().split('\n');
 }
+
+const test = testIn;
 
 async function vectorTests() {
     await test('vectors: every text reads to the same bits in wasm as on the desktop', async () => {
@@ -206,8 +209,12 @@ async function axTree(page) {
 }
 const findNode = (nodes, role, name) => nodes.find(node => node.role === role && (name === undefined || node.name === name));
 
-async function windowTests(browser, url) {
-    await test('window: captions, tool tips, the first focus and the accessibility tree', async log => {
+// The accessibility tree is read through Chromium's DevTools protocol;
+// Firefox, driven through WebDriver BiDi, runs the same tests without it.
+async function windowTests(browser, url, engine) {
+    const chromium = engine === 'chromium';
+    const test = (name, body) => testIn(`${engine}: ${name}`, body);
+    await test('window: captions, tool tips, the first focus, and in Chromium the accessibility tree', async log => {
         const page = await openPage(browser, url, log);
         equal(await focused(page), 'txtNum', 'the focus at start');
         const shown = await page.evaluate(() => Object.fromEntries([...document.querySelectorAll('label')].map(l => [l.htmlFor, l.textContent])));
@@ -216,14 +223,16 @@ async function windowTests(browser, url) {
             ['txtNum', 'txtSides', 'txtDieMod', 'txtRollMod', 'cmdRoll', 'lblTotal', 'lblHalf', 'lblQuarter'].map(id => [id, document.getElementById(id).title])));
         equal(tips, { txtNum: 'Number of Dice', txtSides: '', txtDieMod: 'Die Modification', txtRollMod: 'Total Modification',
             cmdRoll: 'Roll the Dice', lblTotal: 'Total', lblHalf: 'Half the Total', lblQuarter: '1/4 the Total' }, 'tool tips');
-        const nodes = await axTree(page);
-        for (const name of ['Number of Dice', 'Number of Sides', 'Die Modification', 'Total Modification'])
+        const nodes = chromium ? await axTree(page) : [];
+        if (chromium) for (const name of ['Number of Dice', 'Number of Sides', 'Die Modification', 'Total Modification'])
             expect(findNode(nodes, 'textbox', name), `a text box named ${name}`, nodes.filter(n => n.role === 'textbox'));
-        expect(findNode(nodes, 'button', 'Roll the Dice'), 'the button Roll the Dice');
-        const file = findNode(nodes, 'button', 'File');
-        expect(file && file.properties.hasPopup === 'menu' && file.properties.expanded === false, 'the File menu button, collapsed', file);
-        const status = findNode(nodes, 'status');
-        expect(status && status.properties.live === 'polite' && status.properties.atomic === true, 'a polite, atomic status region', status);
+        if (chromium) {
+            expect(findNode(nodes, 'button', 'Roll the Dice'), 'the button Roll the Dice');
+            const file = findNode(nodes, 'button', 'File');
+            expect(file && file.properties.hasPopup === 'menu' && file.properties.expanded === false, 'the File menu button, collapsed', file);
+            const status = findNode(nodes, 'status');
+            expect(status && status.properties.live === 'polite' && status.properties.atomic === true, 'a polite, atomic status region', status);
+        }
         await page.close();
     });
 
@@ -262,8 +271,10 @@ async function windowTests(browser, url) {
         await page.waitForFunction(() => window.announcements >= 2, { timeout: 10000 });
         await page.evaluate(() => new Promise(requestAnimationFrame));
         equal(await page.evaluate(() => window.announcements), 2, 'one change of the region per roll');
-        const nodes = await axTree(page);
-        expect(nodes.some(node => node.name === 'Total 1, half 0, quarter 0'), 'the announcement in the accessibility tree');
+        if (chromium) {
+            const nodes = await axTree(page);
+            expect(nodes.some(node => node.name === 'Total 1, half 0, quarter 0'), 'the announcement in the accessibility tree');
+        }
         await page.close();
     });
 
@@ -291,7 +302,7 @@ async function windowTests(browser, url) {
                     buttons: [...dialog.querySelectorAll('button')].map(b => b.textContent), focus: document.activeElement.id };
             });
             equal(box, { open: true, modal: true, role: 'alertdialog', title: 'The Tumblex', text: message, buttons: ['OK'], focus: 'msgCriticalOK' }, `the box for ${JSON.stringify(entries)}`);
-            if (index === 0) {
+            if (index === 0 && chromium) {
                 const nodes = await axTree(page);
                 const alert = findNode(nodes, 'alertdialog', 'The Tumblex');
                 expect(alert && alert.description === message, 'the alert dialog in the accessibility tree, described by its message', alert);
@@ -331,7 +342,7 @@ async function windowTests(browser, url) {
         equal(await focused(page), 'mnuFile', 'Shift+Tab from the first entry reaches the File button above it');
         await fill(page, { txtNum: '2', txtSides: '1' });
         await page.focus('#cmdRoll');
-        await page.keyboard.press('Space');
+        await page.keyboard.press(' ');
         await page.waitForFunction(() => document.getElementById('lblTotal').textContent === '2', { timeout: 10000 });
         await page.close();
     });
@@ -342,17 +353,19 @@ async function windowTests(browser, url) {
             hidden: document.getElementById('mnuFileItems').hidden, focus: document.activeElement.id,
             about: document.getElementById('frmAbout').open }));
         await page.focus('#mnuFile');
-        for (const key of ['Enter', 'Space', 'ArrowDown', 'ArrowUp']) {
+        for (const key of ['Enter', ' ', 'ArrowDown', 'ArrowUp']) {
             await page.keyboard.press(key);
-            equal(await menu(), { expanded: 'true', hidden: false, focus: 'mnuFileAbout', about: false }, `${key} on File opens the menu`);
+            equal(await menu(), { expanded: 'true', hidden: false, focus: 'mnuFileAbout', about: false }, `${JSON.stringify(key)} on File opens the menu`);
             await page.keyboard.press('Escape');
             equal(await menu(), { expanded: 'false', hidden: true, focus: 'mnuFile', about: false }, 'Escape closes it back to File');
         }
-        const nodes = await axTree(page);
+        const nodes = chromium ? await axTree(page) : [];
         await page.keyboard.press('Enter');
-        const open = await axTree(page);
-        expect(findNode(open, 'menu') && findNode(open, 'menuitem', 'About'), 'a menu with the item About', open.filter(n => /menu/.test(n.role)));
-        expect(!findNode(nodes, 'menuitem'), 'no menu item while closed');
+        if (chromium) {
+            const open = await axTree(page);
+            expect(findNode(open, 'menu') && findNode(open, 'menuitem', 'About'), 'a menu with the item About', open.filter(n => /menu/.test(n.role)));
+            expect(!findNode(nodes, 'menuitem'), 'no menu item while closed');
+        }
         await page.keyboard.press('ArrowDown');
         equal(await focused(page), 'mnuFileAbout', 'Down wraps round the one item');
         await page.keyboard.press('Enter');
@@ -400,6 +413,7 @@ async function windowTests(browser, url) {
         await page.close();
     });
 
+    if (!chromium) return;
     await test('phone: 360 pixels wide, by touch: no sideways scroll, targets of 24 pixels at least, taps roll', async log => {
         const context = await browser.createBrowserContext();
         const page = await openPage(context, url, log, { viewport: { width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true } });
@@ -430,7 +444,8 @@ async function windowTests(browser, url) {
     });
 }
 
-async function languageTests(browser, url) {
+async function languageTests(browser, url, engine) {
+    const test = (name, body) => testIn(`${engine}: ${name}`, body);
     await test('languages: the browser\'s languages with the program\'s fallbacks', async log => {
         const rows = [
             [['de-AT'], 'de'], [['pt'], 'pt_PT'], [['pt-BR'], 'pt_BR'], [['pt-AO'], 'pt_PT'], [['zh-HK'], 'zh_TW'],
@@ -570,26 +585,8 @@ async function firefoxTests(url) {
         return;
     }
     try {
-        await test('firefox: a roll, a refusal, the menu and About, and Arabic mirrored', async log => {
-            const page = await openPage(browser, url, log);
-            await rollByEnter(page, { txtNum: '3', txtSides: '1', txtDieMod: '', txtRollMod: '' });
-            equal(await state(page), { txtNum: '3', txtSides: '1', txtDieMod: '0', txtRollMod: '0', lblTotal: '3', lblHalf: '1', lblQuarter: '0',
-                ntcResults: 'Total 3, half 1, quarter 0' }, 'a roll');
-            await rollByEnter(page, { txtNum: '5', txtSides: '' });
-            equal(await value(page, 'msgCriticalText'), 'Enter the number of sides on the dice.', 'the refusal');
-            await page.keyboard.press('Enter');
-            await page.waitForFunction(() => document.activeElement.id === 'txtSides' && !document.getElementById('msgCritical').open, { timeout: 10000 });
-            await page.focus('#mnuFile');
-            await page.keyboard.press('Enter');
-            await page.keyboard.press('Enter');
-            equal(await page.$eval('#frmAbout', d => d.open), true, 'About by the menu');
-            await page.keyboard.press('Escape');
-            equal(await page.$eval('#frmAbout', d => d.open), false, 'Escape closes About');
-            await page.close();
-            const arabic = await openPage(browser, url, log, { languages: ['ar'] });
-            equal(await arabic.evaluate(() => document.documentElement.dir), 'rtl', 'Arabic right to left');
-            await arabic.close();
-        });
+        await windowTests(browser, url, 'firefox');
+        await languageTests(browser, url, 'firefox');
     } finally {
         await browser.close();
         rmSync(profile, { recursive: true, force: true });
@@ -603,13 +600,13 @@ await vectorTests();
 const server = await serve(site);
 const browser = await launchChromium();
 try {
-    await windowTests(browser, server.url);
-    await languageTests(browser, server.url);
+    await windowTests(browser, server.url, 'chromium');
+    await languageTests(browser, server.url, 'chromium');
     await offlineTests(browser);
 } finally {
     await closeBrowser(browser);
 }
-if (!options.only || 'firefox'.includes(options.only)) await firefoxTests(server.url);
+await firefoxTests(server.url);
 await server.close();
 if (failures.length) {
     console.log(`${failures.length} failed: ${failures.join('; ')}`);
