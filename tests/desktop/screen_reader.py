@@ -287,36 +287,50 @@ def key(session, *keys):
     subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], env=session.environment, check=True)
 
 
-def run(program, session, checks):
+def start_desktop(session, checks, customizations=""):
+    """Xvfb, a session bus, openbox, the AT-SPI bus, a speech-dispatcher
+    that writes what it would say to said.txt, and Orca with its debug log,
+    answering keys late while the file late-keys exists and running
+    `customizations` too: the Orca, or None once a check that one of them
+    started has failed."""
     work = session.work
     session.start_xvfb()
     session.start_session_bus()
     session.start(["openbox", "--sm-disable"], session.log("openbox.log"))
     if not checks.check("openbox manages the display", wait_until(session.has_window_manager)):
-        return
+        return None
     session.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], session.log("at-spi.log"))
 
     speechd = work / "speechd"
     (speechd / "modules").mkdir(parents=True)
-    said_file = work / "said.txt"
     (speechd / "speechd.conf").write_text(SPEECHD_CONF)
-    (speechd / "modules/text.conf").write_text(SPEECHD_TEXT_MODULE.format(said=said_file))
+    (speechd / "modules/text.conf").write_text(SPEECHD_TEXT_MODULE.format(said=work / "said.txt"))
     speechd_socket = work / "speechd.sock"
     session.start(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", str(speechd),
                    "--communication-method", "unix_socket", "--socket-path", str(speechd_socket),
                    "--log-dir", str(work)], session.log("speechd.out"))
     if not checks.check("speech-dispatcher listens", wait_until(speechd_socket.exists)):
-        return
+        return None
     session.environment["SPEECHD_ADDRESS"] = f"unix_socket:{speechd_socket}"
 
     prefs = work / "orca"
     prefs.mkdir()
-    late_keys = work / "late-keys"
-    (prefs / "orca-customizations.py").write_text(ORCA_CUSTOMIZATIONS.replace("@LATE_FLAG@", repr(str(late_keys))))
+    (prefs / "orca-customizations.py").write_text(
+        ORCA_CUSTOMIZATIONS.replace("@LATE_FLAG@", repr(str(work / "late-keys"))) + customizations)
     orca = Orca(work / "orca.log")
     session.start(["orca", "--user-prefs", str(prefs), "--debug-file", str(orca.log)], session.log("orca.out"))
     if not checks.check("Orca starts", wait_until(lambda: said("Screen reader on")(orca.spoken()), 60)):
+        return None
+    return orca
+
+
+def run(program, session, checks):
+    work = session.work
+    orca = start_desktop(session, checks)
+    if orca is None:
         return
+    said_file = work / "said.txt"
+    late_keys = work / "late-keys"
 
     orca.set_mark()
     session.start([program], session.log("tumblex.log"), QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",

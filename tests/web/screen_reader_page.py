@@ -12,7 +12,7 @@ openbox, with its accessibility on, in a fresh profile.
 import os
 import pathlib
 import re
-import subprocess
+import shutil
 import sys
 import tempfile
 
@@ -29,33 +29,20 @@ CHROMIUM = [
     "--disable-features=Translate,MediaRouter", "--lang=en-US",
 ]
 
+# Orca reads a page through from its top once it has loaded ("say all"),
+# moving its own focus as it goes, and tells what it reads there apart from
+# its other speech: the first Tab would cut it short and go untold. Here
+# it gives the page's summary alone.
+ORCA_WEB_CUSTOMIZATIONS = """
+import orca.settings
+orca.settings.sayAllOnLoad = False
+"""
+
 
 def run(site, session, checks):
     work = session.work
-    session.start_xvfb()
-    session.start_session_bus()
-    session.start(["openbox", "--sm-disable"], session.log("openbox.log"))
-    if not checks.check("openbox manages the display", wait_until(session.has_window_manager)):
-        return
-    session.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], session.log("at-spi.log"))
-    speechd = work / "speechd"
-    (speechd / "modules").mkdir(parents=True)
-    (speechd / "speechd.conf").write_text(screen_reader.SPEECHD_CONF)
-    (speechd / "modules/text.conf").write_text(screen_reader.SPEECHD_TEXT_MODULE.format(said=work / "said.txt"))
-    speechd_socket = work / "speechd.sock"
-    session.start(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", str(speechd),
-                   "--communication-method", "unix_socket", "--socket-path", str(speechd_socket),
-                   "--log-dir", str(work)], session.log("speechd.out"))
-    if not checks.check("speech-dispatcher listens", wait_until(speechd_socket.exists)):
-        return
-    session.environment["SPEECHD_ADDRESS"] = f"unix_socket:{speechd_socket}"
-    prefs = work / "orca"
-    prefs.mkdir()
-    (prefs / "orca-customizations.py").write_text(
-        screen_reader.ORCA_CUSTOMIZATIONS.replace("@LATE_FLAG@", repr(str(work / "late-keys"))))
-    orca = Orca(work / "orca.log")
-    session.start(["orca", "--user-prefs", str(prefs), "--debug-file", str(orca.log)], session.log("orca.out"))
-    if not checks.check("Orca starts", wait_until(lambda: said("Screen reader on")(orca.spoken()), 60)):
+    orca = screen_reader.start_desktop(session, checks, ORCA_WEB_CUSTOMIZATIONS)
+    if orca is None:
         return
 
     address = session.start_reporting(["node", str(here / "serve.mjs"), site, "0", "--fd", "{fd}"],
@@ -66,36 +53,38 @@ def run(site, session, checks):
                   session.log("chromium.log"), LANGUAGE="en_US", LANG="en_US.UTF-8")
     entry = r"(?:entry|text)"
     checks.check("at start: the page's name and the first entry by its caption",
-                 orca.hears(said(rf"Number of Dice {entry}"), seconds=60), orca.since_mark())
-    heard = []
-    captions = ["Number of Dice", "Number of Sides", "Die Modification", "Total Modification"]
-    for caption in captions[1:]:
+                 orca.hears(said(r"Finished loading The Tumblex", rf"Number of Dice {entry}"), seconds=60),
+                 orca.since_mark())
+
+    # Each key once Orca has handled every event it had: with an event still
+    # queued, Orca 43 may take the next focus as already told.
+    def press(*keys):
+        wait_until(orca.has_no_event_waiting)
         orca.set_mark()
-        key(session, "Tab")
+        key(session, *keys)
+
+    heard = []
+    for caption in ["Number of Sides", "Die Modification", "Total Modification"]:
+        press("Tab")
         heard.append(orca.hears(said(rf"{caption} {entry}")))
-    orca.set_mark()
-    key(session, "Tab")
+    press("Tab")
     heard.append(orca.hears(said(r"Roll the Dice (?:push )?button")))
     checks.check("Tab: each entry's caption, then the button", all(heard), f"heard: {heard}")
 
-    orca.set_mark()
-    key(session, "Return")
+    press("Return")
     checks.check("Roll the Dice with no number of dice: the refusal's message, as an alert",
                  orca.hears(lambda spoken: any("Enter the number of dice to roll" in s for s in spoken)), orca.since_mark())
-    orca.set_mark()
-    key(session, "Return")
+    press("Return")
     checks.check("OK: back in the emptied first entry", orca.hears(said(rf"Number of Dice {entry}")), orca.since_mark())
-    # Each key once Orca has told it and handled the text it put in, as the
-    # window's test types: else Orca reads out a late text as if pasted.
+    # Typed as the window's test types: each key once Orca has told it and
+    # handled the text it put in, else Orca reads out a late text as pasted.
     for text in ("3", "Tab", "6"):
-        orca.set_mark()
         inserted = orca.handled("object:text-changed:insert")
-        key(session, text)
+        press(text)
         orca.hears(lambda spoken: bool(spoken))
         if text != "Tab":
             wait_until(lambda: orca.handled("object:text-changed:insert") > inserted)
-    orca.set_mark()
-    key(session, "Return")
+    press("Return")
     results = orca.hears(lambda spoken: next(filter(None, map(RESULTS.search, spoken)), None))
     if checks.check("after a roll: the three results with their names", results, orca.since_mark()):
         total, half, quarter = map(int, results.groups())
@@ -105,10 +94,13 @@ def run(site, session, checks):
         checks.check("the results are told once", told == 1, orca.since_mark())
     stray = [s for s in orca.since_mark() if re.fullmatch(r"-?\d+", s)]
     checks.check("after a roll: no stray number", not stray, orca.since_mark())
-    orca.set_mark()
-    key(session, "Return")
-    checks.check("a second roll is told too", orca.hears(lambda spoken: any(map(RESULTS.search, spoken))),
-                 orca.since_mark())
+    # Orca 43 drops a live region's text that repeats the one it has just
+    # read: the second roll, of 3 dice of 1 side +100 each, cannot repeat it.
+    for keys in (["ctrl+a"], ["1"], ["Tab"], ["ctrl+a"], ["1", "0", "0"]):
+        press(*keys)
+        orca.hears(lambda spoken: bool(spoken))
+    press("Return")
+    checks.check("a second roll is told too", orca.hears(said("Total 303, half 151, quarter 75")), orca.since_mark())
 
 
 def main():
@@ -126,10 +118,17 @@ def main():
         for name in ("chromium.log", "server.log", "orca.out", "speechd.out", "at-spi.log", "openbox.log"):
             checks.keep_log(name, session.work / name)
         checks.keep_log("all that Orca said", session.work / "orca.log", lambda text: "\n".join(Orca.spoken_in(text)))
+        checks.keep_log("what Orca was told and did, to its end", session.work / "orca.log",
+                        lambda text: "\n".join(line for line in text.splitlines() if screen_reader.ORCA_STEPS.search(line)))
         try:
             checks.run(run, site, session)
         finally:
             session.stop()
+        orca_log = session.work / "orca.log"
+        if checks.failed and orca_log.exists():
+            kept = pathlib.Path("screen_reader_page.orca.log").absolute()
+            shutil.copy(orca_log, kept)
+            print(f"--- Orca's debug log is kept in {kept}")
     return checks.report()
 
 
