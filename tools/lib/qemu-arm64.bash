@@ -5,7 +5,9 @@
 # cache (TUMBLEX_CACHE, default ~/.cache/tumblex), and registered under
 # the name the qemu packages use, qemu-aarch64, with the F flag: the kernel
 # keeps it open, so that it also runs the programs of chroots, and
-# mmdebstrap, which looks for that name, makes arm64 roots with it. The
+# mmdebstrap, which looks for that name, makes arm64 roots with it. With
+# the C flag (and O, which C needs), a program runs with its own file's
+# set-user-ID, as sudo in an arm64 root must. The
 # registration stays until the machine restarts, as the packages' would.
 # Another qemu-aarch64 registered already (the qemu-user-static package's)
 # is refused: it may be Debian 12's. Sourced after debian-root.bash, by
@@ -29,16 +31,20 @@ qemu_arm64_register() {
             rm -rf --one-file-system "$qemu.root"
             mv "$qemu.new" "$qemu"
         fi
-        local entry=$binfmt/qemu-aarch64
+        local entry=$binfmt/qemu-aarch64 flags=OCF
         if [[ -e $entry ]] && ! grep -qx "interpreter $qemu/qemu-aarch64" "$entry"; then
             echo "binfmt_misc's qemu-aarch64 is another qemu's ($(sed -n 's/^interpreter //p' "$entry")):" \
                 "echo -1 >$entry removes it, and the next run registers Debian 13's" >&2
             exit 1
         fi
+        # Ours, registered with other flags: made anew.
+        if [[ -e $entry ]] && ! grep -qx "flags: $flags" "$entry"; then
+            echo -1 >"$entry" || exit 1
+        fi
         if [[ ! -e $entry ]]; then
             # The package's own magic and mask of arm64 ELF files.
             IFS=: read -r _ _ type offset magic mask _ <"$qemu/qemu-aarch64.conf"
-            echo ":qemu-aarch64:$type:$offset:$magic:$mask:$qemu/qemu-aarch64:F" >"$binfmt/register" || exit 1
+            echo ":qemu-aarch64:$type:$offset:$magic:$mask:$qemu/qemu-aarch64:$flags" >"$binfmt/register" || exit 1
         fi
     ) 9>"$cache/qemu-aarch64.lock"
 }
