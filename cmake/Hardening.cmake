@@ -4,9 +4,9 @@
 # else the release's flags have, such as -fstack-clash-protection and
 # -fcf-protection), for the architecture the build is for. The build type
 # keeps its own optimisation and debugging flags, and the build its own
-# file prefix maps (see above), so dpkg-buildflags' are left out.
+# file prefix maps (CMakeLists.txt), so dpkg-buildflags' are left out.
 #   TUMBLEX_DEBIAN_ARCHITECTURE   the Debian architecture built for (amd64, arm64)
-#   TUMBLEX_HARDENING_FLAGS       the compile flags added, for the checks that read them
+#   TUMBLEX_HARDENING_FLAGS       the compile and link flags added, for the checks that read them
 function(tumblex_debian_architecture out)
     set(query dpkg-architecture -qDEB_HOST_ARCH)
     if(CMAKE_CROSSCOMPILING)
@@ -45,14 +45,14 @@ else()
     set(hardening_default OFF)
 endif()
 option(TUMBLEX_HARDENING "Build with the hardening flags of the release's own packages (dpkg-buildflags)" ${hardening_default})
-set(TUMBLEX_HARDENING_FLAGS "" CACHE INTERNAL "The hardening flags added to every compile")
+set(TUMBLEX_HARDENING_FLAGS "" CACHE INTERNAL "The hardening flags added")
 if(TUMBLEX_HARDENING)
     tumblex_dpkg_buildflags("${TUMBLEX_DEBIAN_ARCHITECTURE}" CPPFLAGS cppflags)
     tumblex_dpkg_buildflags("${TUMBLEX_DEBIAN_ARCHITECTURE}" CXXFLAGS cxxflags)
     tumblex_dpkg_buildflags("${TUMBLEX_DEBIAN_ARCHITECTURE}" LDFLAGS ldflags)
     add_compile_options(${cppflags} ${cxxflags})
     add_link_options(${ldflags})
-    set(TUMBLEX_HARDENING_FLAGS "${cppflags};${cxxflags};${ldflags}" CACHE INTERNAL "The hardening flags added to every compile")
+    set(TUMBLEX_HARDENING_FLAGS "${cppflags};${cxxflags};${ldflags}" CACHE INTERNAL "The hardening flags added")
     list(JOIN TUMBLEX_HARDENING_FLAGS " " shown)
     message(STATUS "Hardening for ${TUMBLEX_DEBIAN_ARCHITECTURE}: ${shown}")
 endif()

@@ -7,11 +7,10 @@
 # keeps it open, so that it also runs the programs of chroots, and
 # mmdebstrap, which looks for that name, makes arm64 roots with it. With
 # the C flag (and O, which C needs), a program runs with its own file's
-# set-user-ID, as sudo in an arm64 root must. The
-# registration stays until the machine restarts, as the packages' would.
-# Another qemu-aarch64 registered already (the qemu-user-static package's)
-# is refused: it may be Debian 12's. Sourced after debian-root.bash, by
-# tools that run as root.
+# set-user-ID, as sudo in an arm64 root must. The registration stays until
+# the machine restarts, as the packages' would. Another qemu-aarch64
+# registered already (the qemu-user-static package's) is refused: it may be
+# Debian 12's. Sourced after debian-root.bash, by tools that run as root.
 #   qemu_arm64_register LOG      (the log of the Debian 13 root, when one is made)
 
 qemu_arm64_register() {
