@@ -109,6 +109,32 @@ check "WM_CLASS class ($wm_class) is the desktop entry's StartupWMClass ($startu
 check "main window carries the book icon in 16 and 32 pixels" \
     bash -c '[[ " $1" == *" 16x16 "* && " $1" == *" 32x32 "* ]]' _ "$(icon_sizes "$main")"
 
+# A roll by keys. Empty entries are refused with a message box, a dialog of
+# its own that Enter closes; a roll of 3 dice of 6 sides is not, so the
+# Alt+F typed after it reaches the main window's File menu, with no dialog
+# in front.
+dialog_open() {
+    local window
+    for window in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | grep -vxF "$main"); do
+        property "$window" _NET_WM_WINDOW_TYPE | grep -q '_NET_WM_WINDOW_TYPE_DIALOG' && return 0
+    done
+    return 1
+}
+no_dialog_open() { ! dialog_open; }
+menu_closed() { ! menu_open; }
+xdotool windowfocus --sync "$main"
+xdotool key Return
+check "Enter on empty entries rolls, and the refusal's message box opens" wait_for dialog_open
+xdotool key Return
+check "Enter closes the message box" wait_for no_dialog_open
+xdotool windowfocus --sync "$main"
+xdotool type 3; xdotool key Tab; xdotool type 6; xdotool key Return
+xdotool key alt+f
+check "3 dice of 6 sides rolled by keys: Alt+F then opens the File menu" wait_for menu_open
+check "and no message box refused that roll" no_dialog_open
+xdotool key Escape
+check "Escape closes the menu" wait_for menu_closed
+
 about=""
 xdotool windowfocus --sync "$main"
 xdotool key alt+f

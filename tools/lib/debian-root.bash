@@ -3,7 +3,9 @@
 # mount and PID namespaces. Sourced by the tools that need such a root;
 # they run as root.
 #   debian_root_make RELEASE ROOT LOG [PACKAGE...]   makes ROOT (minbase, with sudo, git, make,
-#                                                    ca-certificates and the packages named)
+#                                                    ca-certificates and the packages named;
+#                                                    DEBIAN_ROOT_ARCHITECTURES=amd64,arm64 makes
+#                                                    it of these architectures, the first native)
 #   debian_root_enter ROOT COMMAND...                runs COMMAND in ROOT
 
 # The Debian archive and its security archive, as this machine's apt has them.
@@ -23,6 +25,7 @@ debian_root_make() {
     proxy=$(apt-config shell proxy Acquire::http::Proxy | sed -n "s/^proxy='\(.*\)'$/\1/p")
     local options=()
     [[ -z $proxy ]] || options+=(--aptopt="Acquire::http::Proxy \"$proxy\"")
+    [[ -z ${DEBIAN_ROOT_ARCHITECTURES:-} ]] || options+=(--architectures="$DEBIAN_ROOT_ARCHITECTURES")
     local include=sudo,git,make,ca-certificates
     [[ $# -eq 0 ]] || include+=,$(IFS=,; echo "$*")
     mmdebstrap --quiet --variant=minbase --include="$include" "${options[@]}" "$release" "$root" \
