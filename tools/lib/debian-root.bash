@@ -32,6 +32,20 @@ debian_root_make() {
         "deb $mirror $release main" "deb $mirror $release-updates main" \
         "deb $security $release-security main" >"$log" 2>&1 || return 1
     cp /etc/resolv.conf "$root/etc/resolv.conf"
+    debian_root_trust_local_authorities "$root" >>"$log" 2>&1
+}
+
+# The certificate authorities that this machine's administrator added are
+# trusted in the root too, by the system and by npm, which takes its own
+# list unless told: a network that the machine reaches through them (a
+# proxy's own authority, say) reaches the root's npm as well.
+debian_root_trust_local_authorities() {
+    local root=$1
+    compgen -G '/usr/local/share/ca-certificates/*.crt' >/dev/null || return 0
+    mkdir -p "$root/usr/local/share/ca-certificates"
+    cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/"
+    chroot "$root" update-ca-certificates || return 1
+    echo "cafile=/etc/ssl/certs/ca-certificates.crt" >>"$root/etc/npmrc"
 }
 
 # The command, chrooted into the root, in mount and PID namespaces of its
