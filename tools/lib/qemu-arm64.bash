@@ -30,9 +30,11 @@ qemu_arm64_register() {
             rm -rf --one-file-system "$qemu.root"
             mv "$qemu.new" "$qemu"
         fi
-        local entry=$binfmt/qemu-aarch64 flags=OCF
-        if [[ -e $entry ]] && ! grep -qx "interpreter $qemu/qemu-aarch64" "$entry"; then
-            echo "binfmt_misc's qemu-aarch64 is another qemu's ($(sed -n 's/^interpreter //p' "$entry")):" \
+        local entry=$binfmt/qemu-aarch64 flags=OCF registered=""
+        [[ ! -e $entry ]] || registered=$(sed -n 's/^interpreter //p' "$entry")
+        # Another cache's copy of the same binary is as good as ours.
+        if [[ -n $registered ]] && ! cmp -s "$registered" "$qemu/qemu-aarch64"; then
+            echo "binfmt_misc's qemu-aarch64 is another qemu's ($registered):" \
                 "echo -1 >$entry removes it, and the next run registers Debian 13's" >&2
             exit 1
         fi
