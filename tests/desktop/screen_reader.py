@@ -253,11 +253,14 @@ def wait_for_turn():
     return turn if wait_until(taken, seconds=240, interval=0.2) else None
 
 
-def main():
-    program = os.path.abspath(sys.argv[1])
+def run_with_orca(run, argument, logs, kept_log):
+    """Takes this machine's turn at Orca, then runs run(argument, session,
+    checks) on a session of its own, keeping `logs` (names in its work
+    folder) for a failure's report, and Orca's debug log as `kept_log`;
+    returns the check's status."""
     turn = wait_for_turn()  # held until the check ends
     if turn is None:
-        print("FAILED: other runs of this check held the screen reader for 4 minutes")
+        print("FAILED: other runs of a screen-reader check held Orca for 4 minutes")
         return 1
     if other_orca_runs():
         print("skipped: another Orca runs as this user, and Orca runs only once per user")
@@ -265,22 +268,28 @@ def main():
     checks = Checks()
     with tempfile.TemporaryDirectory() as work:
         session = Session(work)
-        for name in ("tumblex.log", "orca.out", "speechd.out", "at-spi.log", "openbox.log", "dbus.log", "xvfb.log"):
+        for name in logs:
             checks.keep_log(name, session.work / name)
         checks.keep_log("all that Orca said", session.work / "orca.log",
                         lambda text: "\n".join(Orca.spoken_in(text)))
         checks.keep_log("what Orca was told and did, to its end", session.work / "orca.log",
                         lambda text: "\n".join(line for line in text.splitlines() if ORCA_STEPS.search(line)))
         try:
-            checks.run(run, program, session)
+            checks.run(run, argument, session)
         finally:
             session.stop()
         orca_log = session.work / "orca.log"
         if checks.failed and orca_log.exists():
-            kept = pathlib.Path("screen_reader.orca.log").absolute()
+            kept = pathlib.Path(kept_log).absolute()
             shutil.copy(orca_log, kept)
             print(f"--- Orca's debug log is kept in {kept}")
     return checks.report()
+
+
+def main():
+    return run_with_orca(run, os.path.abspath(sys.argv[1]),
+                         ("tumblex.log", "orca.out", "speechd.out", "at-spi.log", "openbox.log", "dbus.log", "xvfb.log"),
+                         "screen_reader.orca.log")
 
 
 def key(session, *keys):

@@ -11,16 +11,13 @@ openbox, with its accessibility on, in a fresh profile.
 """
 import os
 import pathlib
-import re
-import shutil
 import sys
-import tempfile
 
 here = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(here.parent / "desktop"))
 import screen_reader  # noqa: E402
-from desktop_test import Checks, wait_until  # noqa: E402
-from screen_reader import RESULTS, Orca, Session, key, said  # noqa: E402
+from desktop_test import wait_until  # noqa: E402
+from screen_reader import RESULTS, key, said  # noqa: E402
 
 CHROMIUM = [
     "/usr/bin/chromium", "--force-renderer-accessibility", "--disable-gpu", "--no-first-run",
@@ -120,32 +117,8 @@ def main():
     if orca_major() != CHECKED_ORCA_MAJOR:
         print(f"skipped: what Orca {orca_major()} says of the page is not checked yet, only Orca {CHECKED_ORCA_MAJOR}'s")
         return screen_reader.SKIPPED
-    turn = screen_reader.wait_for_turn()  # held until the check ends
-    if turn is None:
-        print("FAILED: other runs of a screen-reader check held Orca for 4 minutes")
-        return 1
-    if screen_reader.other_orca_runs():
-        print("skipped: another Orca runs as this user, and Orca runs only once per user")
-        return screen_reader.SKIPPED
-    checks = Checks()
-    with tempfile.TemporaryDirectory() as work:
-        session = Session(work)
-        for name in ("chromium.log", "server.log", "orca.out", "speechd.out", "at-spi.log", "openbox.log"):
-            checks.keep_log(name, session.work / name)
-        checks.keep_log("all that Orca said", session.work / "orca.log", lambda text: "\n".join(Orca.spoken_in(text)))
-        checks.keep_log("what Orca was told and did, to its end", session.work / "orca.log",
-                        lambda text: "\n".join(line for line in text.splitlines() if screen_reader.ORCA_STEPS.search(line)))
-        try:
-            checks.run(run, site, session)
-        finally:
-            session.stop()
-        orca_log = session.work / "orca.log"
-        if checks.failed and orca_log.exists():
-            kept = pathlib.Path("screen_reader_page.orca.log").absolute()
-            shutil.copy(orca_log, kept)
-            print(f"--- Orca's debug log is kept in {kept}")
-    return checks.report()
-
+    return screen_reader.run_with_orca(run, site, ("chromium.log", "server.log", "orca.out", "speechd.out",
+                                                   "at-spi.log", "openbox.log"), "screen_reader_page.orca.log")
 
 if __name__ == "__main__":
     sys.exit(main())
