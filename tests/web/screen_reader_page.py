@@ -11,6 +11,7 @@ openbox, with its accessibility on, in a fresh profile.
 """
 import os
 import pathlib
+import re
 import sys
 
 here = pathlib.Path(__file__).resolve().parent
