@@ -136,6 +136,12 @@ function dismissCriticalMessage(event) {
 }
 byId('msgCriticalOK').addEventListener('click', dismissCriticalMessage);
 byId('msgCritical').addEventListener('cancel', dismissCriticalMessage);
+// OK is the box's one control and keeps the focus while it is open, as in
+// the window's box: a click on the message, or a screen reader putting its
+// caret there, would leave Enter with nothing to press.
+byId('msgCriticalOK').addEventListener('blur', () => queueMicrotask(() => {
+    if (byId('msgCritical').open && document.activeElement !== byId('msgCriticalOK')) byId('msgCriticalOK').focus();
+}));
 
 // Read once by screen readers, without moving the focus: a fresh text in
 // the status region at each roll, the same results included.

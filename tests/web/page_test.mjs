@@ -310,6 +310,15 @@ async function windowTests(browser, url, engine) {
                 await page.mouse.click(5, 5);
                 expect(await page.$eval('#msgCritical', d => d.open), 'the box stays open on a click outside it');
             }
+            if (index === 1) {
+                // As in the window's box, OK keeps the focus: a click on the
+                // message (or a screen reader's caret put there) leaves
+                // Enter to OK.
+                const text = await page.$eval('#msgCriticalText', t => { const r = t.getBoundingClientRect(); return { x: r.x + r.width / 2, y: r.y + r.height / 2 }; });
+                await page.mouse.click(text.x, text.y);
+                await page.waitForFunction(() => document.activeElement.id === 'msgCriticalOK', { timeout: 10000 })
+                    .catch(() => expect(false, 'OK keeps the focus after a click on the message'));
+            }
             const waiting = await state(page);
             equal(waiting[refused], typed[refused], 'the entry is emptied only once the box is dismissed');
             // The box is dismissed by OK, by Enter on it, or by Escape.
