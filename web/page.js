@@ -144,7 +144,7 @@ byId('msgCriticalOK').addEventListener('blur', () => queueMicrotask(() => {
 }));
 
 // Read once by screen readers, without moving the focus: a fresh text in
-// the status region at each roll, the same results included.
+// the live region at each roll, the same results included.
 function announceResults() {
     const values = { 1: byId('lblTotal').textContent, 2: byId('lblHalf').textContent, 3: byId('lblQuarter').textContent };
     const notice = byId('ntcResults');

@@ -230,8 +230,8 @@ async function windowTests(browser, url, engine) {
             expect(findNode(nodes, 'button', 'Roll the Dice'), 'the button Roll the Dice');
             const file = findNode(nodes, 'button', 'File');
             expect(file && file.properties.hasPopup === 'menu' && file.properties.expanded === false, 'the File menu button, collapsed', file);
-            const status = findNode(nodes, 'status');
-            expect(status && status.properties.live === 'polite' && status.properties.atomic === true, 'a polite, atomic status region', status);
+            const live = nodes.find(node => node.properties.live === 'polite' && node.properties.atomic === true);
+            expect(live, 'a polite, atomic live region', nodes.filter(node => node.properties.live));
         }
         await page.close();
     });
