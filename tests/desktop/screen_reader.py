@@ -199,6 +199,11 @@ class Orca:
         end = re.compile(r"\^{5} (?:PROCESS|FINISHED PRIORITY-\d+) OBJECT EVENT " + re.escape(event), re.I)
         return sum(1 for line in self.lines() if end.match(line))
 
+    def took_up(self, event, name):
+        """Whether Orca has taken up an `event` (such as
+        "document:load-complete") of the object named `name`."""
+        return any(f"EVENT MANAGER: Dequeued {event}" in line and name in line for line in self.lines())
+
     def handled_activation(self, window):
         """Whether Orca has taken up a window:activate event of `window`
         (Orca 43 writes "[dialog | name]", Orca 48 "[dialog: 'name']")."""

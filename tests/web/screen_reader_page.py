@@ -1,13 +1,14 @@
 #!/usr/bin/python3
 """What a blind player hears of the web page, from the Orca screen reader
 itself, in Debian's Chromium: the first entry by its caption, each caption
-on Tab, a refusal's message as an alert, and each roll's results once.
+on Tab, a refusal's message as an alert, each roll's results once, and
+the page's name when asked.
 
 The desktop, speech-dispatcher and Orca are those of the window's test
 (tests/desktop/screen_reader.py), and it takes the same turn: one Orca test
 on the machine at a time. Chromium runs in a window of its own under
 openbox, with its accessibility on, in a fresh profile.
-    tests/web/screen_reader_page.py SITE_DIR
+    tests/web/screen_reader_page.py SITE_DIR [--any-orca]
 """
 import os
 import pathlib
@@ -50,9 +51,6 @@ def run(site, session, checks):
     session.start([*CHROMIUM, *sandbox, f"--user-data-dir={work / 'profile'}", f"--app={address}"],
                   session.log("chromium.log"), LANGUAGE="en_US", LANG="en_US.UTF-8")
     entry = r"(?:entry|text)"
-    checks.check("at start: the page's name and the first entry by its caption",
-                 orca.hears(said(r"Finished loading The Tumblex", rf"Number of Dice {entry}"), seconds=60),
-                 orca.since_mark())
 
     # Each key once Orca has handled every event it had: with an event still
     # queued, Orca 43 may take the next focus as already told.
@@ -60,6 +58,23 @@ def run(site, session, checks):
         wait_until(orca.has_no_event_waiting)
         orca.set_mark()
         key(session, *keys)
+
+    checks.check("at start: Orca has taken up the loaded page and the first entry's focus",
+                 wait_until(lambda: orca.took_up("document:load-complete", "The Tumblex")
+                            and orca.took_up("object:state-changed:focused", "Number of Dice"), seconds=60),
+                 orca.since_mark())
+    # What Orca says of the page as it loads depends on which came first: the
+    # window, its title, the page's load or its focus. Asked, it tells them.
+    # Orca 43 tells the first entry once the page has loaded; Orca 48 only
+    # when the page gave the focus after Orca had taken up the document,
+    # and else says "Focus mode" alone. Then its Where Am I tells it (Orca
+    # 43's says nothing of an entry in a page).
+    wait_until(orca.has_no_event_waiting)
+    told_at_once = said(rf"Number of Dice {entry}")(orca.since_mark())
+    if not told_at_once:
+        press("KP_Enter")
+    checks.check("at start: the first entry by its caption, told at once or by Where Am I",
+                 told_at_once or orca.hears(said(rf"Number of Dice {entry}")), orca.since_mark())
 
     heard = []
     for caption in ["Number of Sides", "Die Modification", "Total Modification"]:
@@ -99,12 +114,18 @@ def run(site, session, checks):
         orca.hears(lambda spoken: bool(spoken))
     press("Return")
     checks.check("a second roll is told too", orca.hears(said("Total 303, half 151, quarter 75")), orca.since_mark())
+    press("Insert+KP_Enter")
+    checks.check("Orca's title: the page's name", orca.hears(said("The Tumblex")), orca.since_mark())
 
 
-# Orca 48 (Debian 13) reads the page otherwise than Orca 43: after the
-# refusal it stays in browse mode, where Return on the box's OK went
-# unanswered and digits move among headings. What it says there has not
-# been worked through yet, so the check is Orca 43's alone.
+# Orca 48 (Debian 13) tells all of this on an idle machine with many cores.
+# With two cores, or busy ones, it takes up some of Chromium's events
+# before others that Chromium sent a few milliseconds after them: a newly
+# focused entry's caret before its focus, and it then tells nothing of the
+# entry and may stay in browse mode; the document's busy state before its
+# end, which its filter of repeated events then drops. One run in three to
+# eight failed so, whatever the page did. So the check runs under Orca 43
+# alone unless asked (--any-orca).
 CHECKED_ORCA_MAJOR = 43
 
 
@@ -115,11 +136,13 @@ def orca_major():
 
 def main():
     site = os.path.abspath(sys.argv[1])
-    if orca_major() != CHECKED_ORCA_MAJOR:
-        print(f"skipped: what Orca {orca_major()} says of the page is not checked yet, only Orca {CHECKED_ORCA_MAJOR}'s")
+    if orca_major() != CHECKED_ORCA_MAJOR and "--any-orca" not in sys.argv[2:]:
+        print(f"skipped: Orca {orca_major()} tells the page unreliably on a busy or two-core machine; "
+              f"checked under Orca {CHECKED_ORCA_MAJOR} (or with --any-orca)")
         return screen_reader.SKIPPED
     return screen_reader.run_with_orca(run, site, ("chromium.log", "server.log", "orca.out", "speechd.out",
                                                    "at-spi.log", "openbox.log"), "screen_reader_page.orca.log")
+
 
 if __name__ == "__main__":
     sys.exit(main())
