@@ -118,14 +118,14 @@ def run(site, session, checks):
     checks.check("Orca's title: the page's name", orca.hears(said("The Tumblex")), orca.since_mark())
 
 
-# Orca 48 (Debian 13) tells all of this on an idle machine with many cores.
-# With two cores, or busy ones, it takes up some of Chromium's events
-# before others that Chromium sent a few milliseconds after them: a newly
-# focused entry's caret before its focus, and it then tells nothing of the
-# entry and may stay in browse mode; the document's busy state before its
-# end, which its filter of repeated events then drops. One run in three to
-# eight failed so, whatever the page did. So the check runs under Orca 43
-# alone unless asked (--any-orca).
+# Orca 48 (Debian 13) tells all of this in most runs, not in all: it
+# takes up some of Chromium's events before others that Chromium sent a
+# few milliseconds after them. A newly focused entry's caret before its
+# focus, and it then tells nothing of the entry and may stay in browse
+# mode; the document's busy state before its end, which its filter of
+# repeated events then drops. Idle, 1 run in 10 failed so; on two busy
+# cores, 3 in 8, whatever the page did. So the check runs under
+# Orca 43 alone unless asked (--any-orca).
 CHECKED_ORCA_MAJOR = 43
 
 
@@ -137,7 +137,7 @@ def orca_major():
 def main():
     site = os.path.abspath(sys.argv[1])
     if orca_major() != CHECKED_ORCA_MAJOR and "--any-orca" not in sys.argv[2:]:
-        print(f"skipped: Orca {orca_major()} tells the page unreliably on a busy or two-core machine; "
+        print(f"skipped: Orca {orca_major()} misses some of Chromium's events when they come close together; "
               f"checked under Orca {CHECKED_ORCA_MAJOR} (or with --any-orca)")
         return screen_reader.SKIPPED
     return screen_reader.run_with_orca(run, site, ("chromium.log", "server.log", "orca.out", "speechd.out",
