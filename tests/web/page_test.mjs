@@ -211,6 +211,8 @@ const findNode = (nodes, role, name) => nodes.find(node => node.role === role &&
 
 // The accessibility tree is read through Chromium's DevTools protocol;
 // Firefox, driven through WebDriver BiDi, runs the same tests without it.
+// There the phone's viewport is its size and taps are touch actions, with
+// no mobile emulation beyond them.
 async function windowTests(browser, url, engine) {
     const chromium = engine === 'chromium';
     const test = (name, body) => testIn(`${engine}: ${name}`, body);
@@ -422,16 +424,16 @@ async function windowTests(browser, url, engine) {
         await page.close();
     });
 
-    if (!chromium) return;
     await test('phone: 360 pixels wide, by touch: no sideways scroll, targets of 24 pixels at least, taps roll', async log => {
         const context = await browser.createBrowserContext();
         const page = await openPage(context, url, log, { viewport: { width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true } });
         const measure = () => page.evaluate(() => ({
-            scrollWidth: document.scrollingElement.scrollWidth,
+            width: innerWidth, scrollWidth: document.scrollingElement.scrollWidth,
             targets: [...document.querySelectorAll('input, button, [role=menuitem]')].filter(e => e.offsetParent)
                 .map(e => { const r = e.getBoundingClientRect(); return { id: e.id, width: r.width, height: r.height }; }),
         }));
         let sizes = await measure();
+        equal(sizes.width, 360, 'the page 360 pixels wide');
         expect(sizes.scrollWidth <= 360, 'no sideways scroll', sizes.scrollWidth);
         for (const target of sizes.targets) expect(target.width >= 24 && target.height >= 24, `${target.id} is at least 24 x 24`, target);
         equal(await page.$$eval('input', inputs => inputs.map(i => [i.type, i.inputMode])), Array(4).fill(['text', 'text']), 'the full keyboard, minus included');
