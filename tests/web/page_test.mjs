@@ -1,6 +1,6 @@
 // The page's tests: the real page, served over HTTP, in Debian's Chromium,
-// and its window's and languages' tests again in Firefox ESR where
-// installed, driven by puppeteer-core; and the WebAssembly build's reading
+// and its window's, phone's, languages' and offline tests again in Firefox
+// ESR where installed, driven by puppeteer-core; and the WebAssembly build's reading
 // and dice against the desktop program's.
 //   node page_test.mjs --site DIR --driver DIR --vectors PATH --translations DIR [--only NAME]
 // Each failure names its test and step and shows what the page logged.
@@ -534,8 +534,11 @@ async function languageTests(browser, url, engine) {
 }
 
 // ------------------------------------------------------- offline, install
-async function offlineTests(browser) {
-    await test('offline: after one visit the page loads and rolls with no server; Chromium can install it; a new release replaces the cache', async log => {
+async function offlineTests(browser, engine) {
+    const chromium = engine === 'chromium';
+    const test = (name, body) => testIn(`${engine}: ${name}`, body);
+    const installs = chromium ? ' Chromium can install it;' : '';
+    await test(`offline: after one visit the page loads and rolls with no server;${installs} a new release replaces the cache`, async log => {
         const copy = mkdtempSync(join(tmpdir(), 'tumblex-site-'));
         cpSync(site, copy, { recursive: true });
         // The default context: Chromium installs no app from an incognito one.
@@ -547,12 +550,14 @@ async function offlineTests(browser) {
                 const cache = await caches.open(document.body.dataset.cache);
                 return navigator.serviceWorker.controller && await cache.match('i18n/de.json') && await cache.match('core.wasm');
             }, { timeout: 30000, polling: 200 });
-            const session = await page.createCDPSession();
-            const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
-            equal(installabilityErrors, [], 'Chromium\'s installability errors');
-            const manifest = await session.send('Page.getAppManifest');
-            equal(manifest.errors, [], 'the manifest\'s errors');
-            await session.detach();
+            if (chromium) {
+                const session = await page.createCDPSession();
+                const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+                equal(installabilityErrors, [], 'Chromium\'s installability errors');
+                const manifest = await session.send('Page.getAppManifest');
+                equal(manifest.errors, [], 'the manifest\'s errors');
+                await session.detach();
+            }
             const port = new URL(server.url).port;
             await server.close();
             await page.reload({ waitUntil: 'load' });
@@ -598,6 +603,7 @@ async function firefoxTests(url) {
     try {
         await windowTests(browser, url, 'firefox');
         await languageTests(browser, url, 'firefox');
+        await offlineTests(browser, 'firefox');
     } finally {
         await browser.close();
         rmSync(profile, { recursive: true, force: true });
@@ -613,7 +619,7 @@ const browser = await launchChromium();
 try {
     await windowTests(browser, server.url, 'chromium');
     await languageTests(browser, server.url, 'chromium');
-    await offlineTests(browser);
+    await offlineTests(browser, 'chromium');
 } finally {
     await closeBrowser(browser);
 }
