@@ -200,14 +200,10 @@ class Orca:
         return sum(1 for line in self.lines() if end.match(line))
 
     def took_up(self, event, name):
-        """Whether Orca has taken up an `event` (such as
-        "document:load-complete") of the object named `name`."""
+        """Whether Orca has taken up an `event` (such as "window:activate")
+        of the object named `name` (Orca 43 writes "[dialog | name]", Orca
+        48 "[dialog: 'name']")."""
         return any(f"EVENT MANAGER: Dequeued {event}" in line and name in line for line in self.lines())
-
-    def handled_activation(self, window):
-        """Whether Orca has taken up a window:activate event of `window`
-        (Orca 43 writes "[dialog | name]", Orca 48 "[dialog: 'name']")."""
-        return any("EVENT MANAGER: Dequeued window:activate" in line and window in line for line in self.lines())
 
     def events_waiting(self):
         """How many of the events Orca has queued it has not yet finished:
@@ -433,7 +429,7 @@ def run(program, session, checks):
     # dialog again for those: the review starts once Orca has handled About's
     # activation and every event it had by then.
     checks.check("Orca has handled About's activation and every event before it",
-                 wait_until(lambda: orca.handled_activation("About The Tumblex") and orca.has_no_event_waiting()),
+                 wait_until(lambda: orca.took_up("window:activate", "About The Tumblex") and orca.has_no_event_waiting()),
                  f"{orca.events_waiting()} events waiting")
     # Orca leaves labels of one or two words out of a dialog's reading: the
     # contact lines come by flat review, line by line. Orca 48 may first
